@@ -1,0 +1,209 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "platform/program_error.h"
+
+namespace platform {
+namespace {
+
+struct OpenFile {
+    int Fd = -1;
+    std::string Path;
+    int64_t Written = 0;
+};
+
+std::map<int32_t, OpenFile>& Files() {
+    static std::map<int32_t, OpenFile> files;
+    return files;
+}
+
+FileEventHook& Hook() {
+    static FileEventHook hook = nullptr;
+    return hook;
+}
+
+void Notify(const char* what, const std::string& path, int64_t bytes) {
+    if (Hook()) Hook()(what, path, bytes);
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+// The entry of folder that matches name without regard to case; an exact match wins.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+    std::string exact = folder.empty() ? name : folder + "/" + name;
+    struct stat st;
+    if (lstat(exact.c_str(), &st) == 0) return name;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return name;
+    std::string found = name;
+    while (dirent* entry = readdir(dir)) {
+        if (SameIgnoringCase(name, entry->d_name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+[[noreturn]] void RaiseForErrno(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: RaiseError(err::PathNotFound);
+        case EACCES:
+        case EPERM:
+        case EROFS: RaiseError(err::PermissionDenied);
+        case ENOSPC:
+        case EDQUOT: RaiseError(err::DiskFull);
+        case ENOMEM: RaiseError(err::OutOfMemory);
+        default: RaiseError(err::PathFileAccess);
+    }
+}
+
+OpenFile& Get(int32_t handle) {
+    auto it = Files().find(handle);
+    if (it == Files().end()) RaiseError(err::BadFileName);
+    return it->second;
+}
+
+}  // namespace
+
+std::string MapPath(const std::string& programPath) {
+    std::string result;
+    size_t start = 0;
+    while (start <= programPath.size()) {
+        size_t end = programPath.find_first_of("\\/", start);
+        if (end == std::string::npos) end = programPath.size();
+        std::string part = programPath.substr(start, end - start);
+        if (!part.empty() && part != ".") {
+            std::string matched = part == ".." ? part : MatchEntry(result, part);
+            result = result.empty() ? matched : result + "/" + matched;
+        }
+        start = end + 1;
+    }
+    return result.empty() ? "." : result;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat st;
+    return stat(MapPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int32_t OpenBinaryFile(const std::string& path) {
+    if (path.empty()) RaiseError(err::BadFileName);
+    const std::string real = MapPath(path);
+    int fd = ::open(real.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) RaiseForErrno(errno);
+    static int32_t nextHandle = 0;
+    Files()[++nextHandle] = OpenFile{fd, path, 0};
+    return nextHandle;
+}
+
+void CloseBinaryFile(int32_t handle) {
+    auto it = Files().find(handle);
+    if (it == Files().end()) return;
+    ::close(it->second.Fd);
+    if (it->second.Written > 0) Notify("write", it->second.Path, it->second.Written);
+    Files().erase(it);
+}
+
+int64_t BinaryFileLength(int32_t handle) {
+    struct stat st;
+    if (fstat(Get(handle).Fd, &st) != 0) RaiseForErrno(errno);
+    return st.st_size;
+}
+
+void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count) {
+    OpenFile& file = Get(handle);
+    auto* out = static_cast<uint8_t*>(buffer);
+    std::memset(out, 0, count);
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(file.Fd, out + done, count - done, offset + static_cast<int64_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseForErrno(errno);
+        }
+        if (n == 0) break;  // past the end: the rest stays 0
+        done += static_cast<size_t>(n);
+    }
+}
+
+void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t count) {
+    OpenFile& file = Get(handle);
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pwrite(file.Fd, in + done, count - done, offset + static_cast<int64_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseForErrno(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    file.Written += static_cast<int64_t>(count);
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    if (!FileExists(path)) RaiseError(err::FileNotFound);
+    int32_t handle = OpenBinaryFile(path);
+    std::vector<uint8_t> bytes(static_cast<size_t>(BinaryFileLength(handle)));
+    ReadBinaryFile(handle, 0, bytes.data(), bytes.size());
+    CloseBinaryFile(handle);
+    return bytes;
+}
+
+void ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string real = MapPath(path);
+    const std::string temp = real + ".new";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) RaiseForErrno(errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            RaiseForErrno(error);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        RaiseForErrno(error);
+    }
+    if (::rename(temp.c_str(), real.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        RaiseForErrno(error);
+    }
+    Notify("write", path, static_cast<int64_t>(bytes.size()));
+}
+
+void DeleteFile(const std::string& path) {
+    if (!FileExists(path)) RaiseError(err::FileNotFound);
+    if (::unlink(MapPath(path).c_str()) != 0) RaiseForErrno(errno);
+    Notify("delete", path, 0);
+}
+
+void SetFileEventHook(FileEventHook hook) { Hook() = hook; }
+
+}  // namespace platform

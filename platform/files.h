@@ -1,0 +1,43 @@
+// Binary files under the working folder. Paths are written with "\" between
+// folder names and matched without regard to case; only this layer turns them
+// into file-system paths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The file-system path (relative to the working folder) that a program path
+// names: each component matches an existing entry without regard to case, or
+// keeps its own spelling when there is none.
+std::string MapPath(const std::string& programPath);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// Opens a file for binary reading and writing, creating it empty when it is
+// missing. Errors are raised as run-time errors (76 path not found,
+// 70 permission denied, 75 path/file access error).
+int32_t OpenBinaryFile(const std::string& path);
+void CloseBinaryFile(int32_t handle);
+int64_t BinaryFileLength(int32_t handle);
+// Reads count bytes at offset; bytes past the end of the file read as 0.
+void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count);
+void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t count);
+
+// A whole file's bytes (53 when it is missing).
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+// Writes a whole file so that a crash leaves either the old file or the new one:
+// the bytes go to a temporary file in the same folder, which is then renamed over it.
+void ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Deletes a file (53 when it is missing).
+void DeleteFile(const std::string& path);
+
+// A hook that the virtual platform sets to log file writes and deletions.
+using FileEventHook = void (*)(const std::string& what, const std::string& path, int64_t bytes);
+void SetFileEventHook(FileEventHook hook);
+
+}  // namespace platform

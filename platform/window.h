@@ -1,0 +1,57 @@
+// The window Main: its events, state, timers, message pump and message box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The window's event handlers. The platform calls them on the one thread,
+// only while messages are processed (and Load/Activate once at start).
+struct WindowHandlers {
+    void (*Load)() = nullptr;
+    void (*Activate)() = nullptr;
+    void (*Resize)() = nullptr;
+    void (*KeyDown)(int16_t keyCode) = nullptr;    // also at the keyboard's repeat
+    void (*KeyPress)(int16_t keyAscii) = nullptr;  // typed characters; Enter 13, Escape 27, Backspace 8
+    void (*MouseDown)(int16_t button) = nullptr;   // 1 left, 2 right, 4 middle
+    void (*FocusCheckTimer)() = nullptr;
+    void (*MusicLoopTimer)() = nullptr;
+};
+
+// Runs the window: creates it hidden, calls Load, shows it (Resize), then calls
+// Activate, which runs the whole program. Returns the process's exit code.
+int RunMainWindow(const WindowHandlers& handlers);
+
+// Processes the pending window messages once: every waiting event's handler runs.
+void ProcessMessages();
+
+bool IsMinimised();
+void Minimise();
+void HideWindow();
+
+// Window handles: the foreground test compares these.
+intptr_t WindowHandle();
+intptr_t GetForegroundWindow();
+
+// Top bit set (a negative value) while the key is down.
+int16_t GetKeyState(int32_t keyCode);
+
+// 0: desktop width, 1: desktop height.
+int32_t GetSystemMetrics(int32_t index);
+
+enum class Timer { FocusCheck, MusicLoop };
+inline constexpr int32_t TimerIntervalMs = 200;
+void EnableTimer(Timer timer, bool enabled);
+bool IsTimerEnabled(Timer timer);
+
+// A modal message box with one OK button; returns when it is closed.
+void ShowMessageBox(const std::string& text, const std::string& title, bool criticalIcon);
+
+// True when another copy of the program already runs.
+bool PreviousInstanceRunning();
+
+// Ends the program at once (throws ProgramEnded to the host).
+[[noreturn]] void EndProgram(const std::string& reason);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Conversions to whole numbers: to nearest with halves to even, floor, and
+// truncation toward zero. A value that does not fit its type raises overflow (6).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/program_error.h"
+
+namespace support {
+
+template <typename Int>
+Int CheckedWhole(double whole) {
+    if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          whole <= static_cast<double>(std::numeric_limits<Int>::max())))
+        platform::RaiseError(platform::err::Overflow);
+    return static_cast<Int>(whole);
+}
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+template <typename Int = int32_t>
+Int RoundHalfEven(double value) {
+    return CheckedWhole<Int>(std::nearbyint(value));  // the default rounding mode is to nearest, ties to even
+}
+
+// The whole part, rounded toward minus infinity.
+template <typename Int = int32_t>
+Int Floor(double value) {
+    return CheckedWhole<Int>(std::floor(value));
+}
+
+// Cut toward zero.
+template <typename Int = int32_t>
+Int Truncate(double value) {
+    return CheckedWhole<Int>(std::trunc(value));
+}
+
+}  // namespace support
