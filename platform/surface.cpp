@@ -109,7 +109,7 @@ void SetPixel(Surface& dst, int32_t x, int32_t y, uint32_t colour) {
     dst.Pixels[static_cast<size_t>(y) * dst.Width + x] = colour & 0xFFFFFF;
 }
 
-void DrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
+void SurfaceDrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
     // Bresenham over 64-bit steps; off-page stretches of a long line are walked
     // only as far as they need to be by clamping the walk to the surface.
     int64_t x = x1, y = y1;
@@ -117,11 +117,11 @@ void DrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint
     const int64_t adx = std::llabs(ex - x), ady = -std::llabs(ey - y);
     const int64_t stepX = x < ex ? 1 : -1, stepY = y < ey ? 1 : -1;
     if (x1 == x2) {  // vertical and horizontal lines are common: fill them directly
-        FillBox(dst, x1, y1, x2, y2, colour);
+        SurfaceFillBox(dst, x1, y1, x2, y2, colour);
         return;
     }
     if (y1 == y2) {
-        FillBox(dst, x1, y1, x2, y2, colour);
+        SurfaceFillBox(dst, x1, y1, x2, y2, colour);
         return;
     }
     int64_t error = adx + ady;
@@ -140,14 +140,14 @@ void DrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint
     }
 }
 
-void DrawBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-    FillBox(dst, x1, y1, x2, y1, colour);
-    FillBox(dst, x1, y2, x2, y2, colour);
-    FillBox(dst, x1, y1, x1, y2, colour);
-    FillBox(dst, x2, y1, x2, y2, colour);
+void SurfaceDrawBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
+    SurfaceFillBox(dst, x1, y1, x2, y1, colour);
+    SurfaceFillBox(dst, x1, y2, x2, y2, colour);
+    SurfaceFillBox(dst, x1, y1, x1, y2, colour);
+    SurfaceFillBox(dst, x2, y1, x2, y2, colour);
 }
 
-void FillBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
+void SurfaceFillBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
     const int64_t left = std::max<int64_t>(std::min(x1, x2), 0);
     const int64_t right = std::min<int64_t>(std::max(x1, x2), int64_t{dst.Width} - 1);
     const int64_t top = std::max<int64_t>(std::min(y1, y2), 0);
@@ -160,7 +160,7 @@ void FillBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint3
     }
 }
 
-void FillCircle(Surface& dst, int32_t x, int32_t y, int32_t radius, uint32_t colour) {
+void SurfaceFillCircle(Surface& dst, int32_t x, int32_t y, int32_t radius, uint32_t colour) {
     if (radius < 0) return;
     const int64_t r = radius;
     const int64_t limit = r * r + r;  // (r + 0.5)^2 less the quarter, in whole numbers
@@ -170,7 +170,7 @@ void FillCircle(Surface& dst, int32_t x, int32_t y, int32_t radius, uint32_t col
         int64_t half = static_cast<int64_t>(std::sqrt(static_cast<double>(limit - dy * dy)));
         while (half * half + dy * dy > limit) --half;
         while ((half + 1) * (half + 1) + dy * dy <= limit) ++half;
-        FillBox(dst, static_cast<int32_t>(std::max<int64_t>(x - half, -1)), static_cast<int32_t>(py),
+        SurfaceFillBox(dst, static_cast<int32_t>(std::max<int64_t>(x - half, -1)), static_cast<int32_t>(py),
                 static_cast<int32_t>(std::min<int64_t>(x + half, dst.Width)), static_cast<int32_t>(py), colour);
     }
 }

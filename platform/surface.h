@@ -2,6 +2,7 @@
 // primitives. Pixels hold 24-bit colours 0xBBGGRR (red in the low byte).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,12 +37,12 @@ void StretchBlt(Surface& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, co
 
 void SetPixel(Surface& dst, int32_t x, int32_t y, uint32_t colour);
 // Both end points belong to the line.
-void DrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
+void SurfaceDrawLine(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
 // Corners in any order; both corner pixels belong to the box.
-void DrawBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
-void FillBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
+void SurfaceDrawBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
+void SurfaceFillBox(Surface& dst, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
 // A disc: every pixel whose centre lies within radius + 0.5 of (x, y); radius 0
 // is one pixel, a negative radius draws nothing.
-void FillCircle(Surface& dst, int32_t x, int32_t y, int32_t radius, uint32_t colour);
+void SurfaceFillCircle(Surface& dst, int32_t x, int32_t y, int32_t radius, uint32_t colour);
 
 }  // namespace platform

@@ -1,0 +1,317 @@
+// The real platform's window, events, timers, clocks, display and message box, on SDL2.
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cstring>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/program_error.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr int PageWidth = 640, PageHeight = 480;
+
+struct Host {
+    WindowHandlers Handlers;
+    SDL_Window* Window = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+    SDL_Texture* Page = nullptr;
+    bool Minimised = false;
+    bool InFront = true;
+    bool KeyDown[256] = {};
+    bool TimerOn[2] = {};
+    uint64_t NextTick[2] = {};
+    int LockFd = -1;
+};
+
+Host host;
+volatile std::sig_atomic_t terminateRequested = 0;
+
+void OnTerminate(int) { terminateRequested = 1; }
+
+void Call(void (*handler)()) {
+    if (handler) handler();
+}
+
+void SetKey(int code, bool down) {
+    if (code > 0 && code < 256) host.KeyDown[code] = down;
+}
+
+void RestoreFromMinimised() {
+    if (!host.Minimised) return;
+    host.Minimised = false;
+    SDL_RestoreWindow(host.Window);
+    Call(host.Handlers.Resize);
+}
+
+void RedrawWindow() {
+    if (!host.Renderer) return;
+    SDL_SetRenderDrawColor(host.Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(host.Renderer);
+    SDL_RenderCopy(host.Renderer, host.Page, nullptr, nullptr);
+    SDL_RenderPresent(host.Renderer);
+}
+
+// Typed characters arrive as UTF-8; the game takes single-byte codes only.
+void DeliverText(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        uint32_t code = *p;
+        int extra = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2 : 3;
+        if (extra) code &= 0x3F >> extra;
+        ++p;
+        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) code = (code << 6) | (*p & 0x3F);
+        if (code >= 32 && code < 256 && code != 127 && host.Handlers.KeyPress)
+            host.Handlers.KeyPress(static_cast<int16_t>(code));
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            host.InFront = true;
+            RestoreFromMinimised();  // the player brought the window back
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            host.InFront = false;
+            std::memset(host.KeyDown, 0, sizeof host.KeyDown);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!host.Minimised) {
+                host.Minimised = true;
+                Call(host.Handlers.Resize);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED: RestoreFromMinimised(); break;
+        case SDL_WINDOWEVENT_EXPOSED: RedrawWindow(); break;
+        default: break;
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: EndProgram("closed");
+        case SDL_KEYDOWN: {
+            const int16_t code = sdl::VirtualKeyOf(event.key.keysym.sym);
+            if (code == 0) break;
+            SetKey(code, true);
+            if (host.Handlers.KeyDown) host.Handlers.KeyDown(code);
+            if ((code == 13 || code == 27 || code == 8) && host.Handlers.KeyPress) host.Handlers.KeyPress(code);
+            break;
+        }
+        case SDL_KEYUP: SetKey(sdl::VirtualKeyOf(event.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT: DeliverText(event.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = event.button.button == SDL_BUTTON_LEFT    ? 1
+                               : event.button.button == SDL_BUTTON_RIGHT ? 2
+                               : event.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                          : 0;
+            if (button == 0) break;
+            SetKey(button, event.type == SDL_MOUSEBUTTONDOWN);
+            if (event.type == SDL_MOUSEBUTTONDOWN && host.Handlers.MouseDown)
+                host.Handlers.MouseDown(static_cast<int16_t>(button));
+            break;
+        }
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        default: break;
+    }
+}
+
+bool CreateWindow() {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "vorquill: cannot open the game window (is a display available?): %s\n", SDL_GetError());
+        return false;
+    }
+    host.Window = SDL_CreateWindow("Vorquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PageWidth, PageHeight,
+                                   SDL_WINDOW_HIDDEN);
+    if (host.Window) host.Renderer = SDL_CreateRenderer(host.Window, -1, 0);
+    if (host.Renderer) {
+        SDL_RenderSetLogicalSize(host.Renderer, PageWidth, PageHeight);
+        SDL_RenderSetIntegerScale(host.Renderer, SDL_TRUE);  // a whole factor, centred on black
+        host.Page = SDL_CreateTexture(host.Renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                      PageWidth, PageHeight);
+    }
+    if (!host.Page) {
+        std::fprintf(stderr, "vorquill: cannot create the game window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+}
+
+void DestroyWindow() {
+    if (host.Window) SDL_SetWindowFullscreen(host.Window, 0);  // the desktop comes back
+    if (host.Page) SDL_DestroyTexture(host.Page);
+    if (host.Renderer) SDL_DestroyRenderer(host.Renderer);
+    if (host.Window) SDL_DestroyWindow(host.Window);
+    host.Page = nullptr;
+    host.Renderer = nullptr;
+    host.Window = nullptr;
+    SDL_Quit();
+}
+
+}  // namespace
+
+int RunMainWindow(const WindowHandlers& handlers) {
+    host.Handlers = handlers;
+    if (!CreateWindow()) return 1;
+    std::signal(SIGTERM, OnTerminate);
+    std::signal(SIGINT, OnTerminate);
+    int code = 0;
+    try {
+        Call(handlers.Load);
+        SDL_ShowWindow(host.Window);
+        SDL_RaiseWindow(host.Window);
+        RedrawWindow();
+        Call(handlers.Resize);  // first shown: the restored branch
+        SDL_StartTextInput();
+        Call(handlers.Activate);
+        EndProgram("activate returned");
+    } catch (const ProgramEnded&) {
+    } catch (const ProgramError& error) {
+        // An error outside the start-up sequence's handler (the load handler):
+        // the platform reports it and the program ends.
+        std::fprintf(stderr, "vorquill: run-time error %d\n", error.Number());
+        ShowMessageBox("Run-time error '" + std::to_string(error.Number()) + "'", "Vorquill", true);
+        code = 1;
+    }
+    DestroyWindow();
+    return code;
+}
+
+void ProcessMessages() {
+    if (terminateRequested) EndProgram("terminated");
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    const uint64_t now = SDL_GetTicks64();
+    const Timer timers[2] = {Timer::FocusCheck, Timer::MusicLoop};
+    for (Timer timer : timers) {
+        const int i = static_cast<int>(timer);
+        if (host.TimerOn[i] && now >= host.NextTick[i]) {
+            host.NextTick[i] = now + TimerIntervalMs;
+            Call(i == 0 ? host.Handlers.FocusCheckTimer : host.Handlers.MusicLoopTimer);
+        }
+    }
+}
+
+bool IsMinimised() { return host.Minimised; }
+
+void Minimise() {
+    if (host.Minimised) return;
+    host.Minimised = true;
+    SDL_MinimizeWindow(host.Window);
+    Call(host.Handlers.Resize);
+}
+
+void HideWindow() {
+    if (host.Window) SDL_HideWindow(host.Window);
+}
+
+intptr_t WindowHandle() { return 1; }
+intptr_t GetForegroundWindow() { return host.InFront ? 1 : 2; }
+
+int16_t GetKeyState(int32_t keyCode) {
+    return keyCode > 0 && keyCode < 256 && host.KeyDown[keyCode] ? static_cast<int16_t>(-128) : 0;
+}
+
+int32_t GetSystemMetrics(int32_t index) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return index == 0 ? PageWidth : PageHeight;
+    return index == 0 ? mode.w : index == 1 ? mode.h : 0;
+}
+
+void EnableTimer(Timer timer, bool enabled) {
+    const int i = static_cast<int>(timer);
+    if (enabled && !host.TimerOn[i]) host.NextTick[i] = SDL_GetTicks64() + TimerIntervalMs;
+    host.TimerOn[i] = enabled;
+}
+
+bool IsTimerEnabled(Timer timer) { return host.TimerOn[static_cast<int>(timer)]; }
+
+void ShowMessageBox(const std::string& text, const std::string& title, bool criticalIcon) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    SDL_ShowSimpleMessageBox(criticalIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, title.c_str(),
+                             text.c_str(), nullptr);
+}
+
+bool PreviousInstanceRunning() {
+    // An advisory lock that dies with its process.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string path = runtime && *runtime ? std::string(runtime) + "/vorquill.lock"
+                                                 : "/tmp/vorquill-" + std::to_string(getuid()) + ".lock";
+    host.LockFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (host.LockFd < 0) return false;
+    return flock(host.LockFd, LOCK_EX | LOCK_NB) != 0;
+}
+
+void EndProgram(const std::string& reason) { throw ProgramEnded(reason); }
+
+int64_t QueryPerformanceFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
+int64_t QueryPerformanceCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+
+uint32_t GetTickCount() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000);
+}
+
+float TimeOfDay() {
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::tm local;
+    localtime_r(&ts.tv_sec, &local);
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + ts.tv_nsec / 1e9);
+}
+
+void RandomizeFromClock() {
+    const float seconds = TimeOfDay();
+    uint32_t bits;
+    std::memcpy(&bits, &seconds, sizeof bits);
+    SeedRandom(bits);
+}
+
+int32_t ChangeDisplayMode(int32_t width, int32_t height) {
+    if (!host.Window) return DISP_CHANGE_SUCCESSFUL;
+    if (width != PageWidth || height != PageHeight) {
+        // Any other size is the way back to the desktop.
+        return SDL_SetWindowFullscreen(host.Window, 0) == 0 ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
+    }
+    // A real 640 x 480 mode where the display offers one; otherwise the page
+    // full screen, scaled by a whole factor and centred on black.
+    const int display = std::max(SDL_GetWindowDisplayIndex(host.Window), 0);
+    Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w == width && mode.h == height) {
+            if (SDL_SetWindowDisplayMode(host.Window, &mode) == 0) flags = SDL_WINDOW_FULLSCREEN;
+            break;
+        }
+    }
+    return SDL_SetWindowFullscreen(host.Window, flags) == 0 ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
+}
+
+void PresentPage(const Surface& page, int32_t width, int32_t height) {
+    if (!host.Page || page.Width < PageWidth || page.Height < PageHeight || width != PageWidth ||
+        height != PageHeight)
+        return;
+    SDL_UpdateTexture(host.Page, nullptr, page.Pixels.data(), page.Width * 4);
+    RedrawWindow();
+}
+
+}  // namespace platform

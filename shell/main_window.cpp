@@ -1,0 +1,65 @@
+#include "shell/main_window.h"
+
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "shell/input_capture.h"
+#include "support/display.h"
+#include "support/frame_timing.h"
+#include "support/music.h"
+#include "support/sound_effects.h"
+
+namespace shell {
+
+using namespace support;
+
+void Form_Load() {
+    if (platform::PreviousInstanceRunning()) platform::EndProgram("second copy");
+    InitSound();
+    platform::RandomizeFromClock();
+    SetMusicVolume(50);
+    // SoundVolume = 100 and the fonts' 10 x 10 cells are set with the sound and text modules.
+    ScreenWidth = 640;
+    ScreenHeight = 480;
+    DesktopWidth = static_cast<int16_t>(platform::GetSystemMetrics(0));
+    DesktopHeight = static_cast<int16_t>(platform::GetSystemMetrics(1));
+    CreatePictureSurfaces();
+    SetDisplayMode(ScreenWidth, ScreenHeight);
+    InitTimer();
+    platform::EnableTimer(platform::Timer::FocusCheck, true);
+}
+
+void Form_Resize() {
+    if (platform::IsMinimised()) {
+        StopAllSounds(-1, 0, 0);  // effects stop and rewind, not marked for resuming
+        StopAllSounds(0, -1, -1);
+        if (!MusicFile.empty()) PauseMusic();
+        SetDisplayMode(DesktopWidth, DesktopHeight);
+    } else {
+        SetDisplayMode(ScreenWidth, ScreenHeight);
+        if (!MusicFile.empty()) ResumeMusic();
+        ResumeSounds(-1, -1);
+    }
+}
+
+void FocusCheckTimer_Timer() {
+    if (platform::GetForegroundWindow() != platform::WindowHandle() && !platform::IsMinimised()) platform::Minimise();
+}
+
+void MusicLoopTimer_Timer() {
+    if (IsMusicPlaying() == 0) PlayMusic(MusicFile, -1, -1);
+}
+
+platform::WindowHandlers MainWindowHandlers() {
+    platform::WindowHandlers handlers;
+    handlers.Load = &Form_Load;
+    handlers.Activate = &Form_Activate;
+    handlers.Resize = &Form_Resize;
+    handlers.KeyDown = &Form_KeyDown;
+    handlers.KeyPress = &Form_KeyPress;
+    handlers.MouseDown = &Form_MouseDown;
+    handlers.FocusCheckTimer = &FocusCheckTimer_Timer;
+    handlers.MusicLoopTimer = &MusicLoopTimer_Timer;
+    return handlers;
+}
+
+}  // namespace shell

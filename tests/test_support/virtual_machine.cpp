@@ -1,0 +1,49 @@
+#include "tests/test_support/virtual_machine.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/program_error.h"
+#include "platform/window.h"
+
+namespace testing_support {
+
+namespace {
+std::function<void()> activateBody;
+void ActivateBody() { activateBody(); }
+}  // namespace
+
+void FreshMachine(const platform::virt::Options& options) { platform::virt::Reset(options); }
+
+std::string RunAsWindow(const std::function<void()>& body) {
+    activateBody = body;
+    platform::WindowHandlers handlers;
+    handlers.Activate = &ActivateBody;
+    platform::RunMainWindow(handlers);
+    return platform::virt::EndReason();
+}
+
+std::vector<std::string> LogEvents(const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const auto& line : platform::virt::Log()) {
+        const auto blank = line.find(' ');
+        if (blank != std::string::npos && line.compare(blank + 1, prefix.size(), prefix) == 0)
+            lines.push_back(line.substr(blank + 1));
+    }
+    return lines;
+}
+
+std::string MakeTempFolder(const std::string& name) {
+    const char* base = std::getenv("TMPDIR");
+    std::string root = std::string(base && *base ? base : "/tmp") + "/vorquill-tests-" + std::to_string(getpid());
+    mkdir(root.c_str(), 0755);
+    std::string folder = root + "/" + name;
+    std::system(("rm -rf '" + folder + "'").c_str());
+    mkdir(folder.c_str(), 0755);
+    return folder;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,25 @@
+// Helpers for tests on the virtual platform.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/virtual/virtual_platform.h"
+
+namespace testing_support {
+
+// A fresh virtual machine with the given options.
+void FreshMachine(const platform::virt::Options& options = {});
+
+// Runs body as the activation handler of a window whose other handlers are
+// the game's own; returns the end reason.
+std::string RunAsWindow(const std::function<void()>& body);
+
+// The log lines whose event (after the time) starts with prefix.
+std::vector<std::string> LogEvents(const std::string& prefix);
+
+// A fresh empty folder under the test's temporary folder.
+std::string MakeTempFolder(const std::string& name);
+
+}  // namespace testing_support
