@@ -59,14 +59,16 @@ void QuitProgram() {
     platform::EndProgram("quit");
 }
 
-void Form_Activate() {
+void RunGuarded(void (*sequence)()) {
     try {
-        RunStartUpSequence();
+        sequence();
     } catch (const platform::ProgramError& error) {
         FatalError(error.Number());
     } catch (const std::bad_alloc&) {
         FatalError(platform::err::OutOfMemory);
     }
 }
+
+void Form_Activate() { RunGuarded(&RunStartUpSequence); }
 
 }  // namespace shell

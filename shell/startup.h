@@ -5,6 +5,10 @@
 
 namespace shell {
 
+// Runs sequence under the one fatal-error handler: a run-time error raised in
+// it, or in any event handler that runs while it waits, ends in FatalError.
+void RunGuarded(void (*sequence)());
+
 // Ends the program on the fatal-error path: desktop mode, sound released, the
 // "Error!" box, the end.
 [[noreturn]] void FatalError(int32_t number);

@@ -37,9 +37,19 @@ struct Host {
 };
 
 Host host;
+int32_t presents = 0;
 volatile std::sig_atomic_t terminateRequested = 0;
 
 void OnTerminate(int) { terminateRequested = 1; }
+
+// With VORQUILL_TRACE set, the window's events are written to stderr in the
+// headless runner's log form, so that a test can follow a real run.
+void Trace(const std::string& event) {
+    static const bool on = std::getenv("VORQUILL_TRACE") != nullptr;
+    if (!on) return;
+    std::fprintf(stderr, "%.3f %s\n", static_cast<double>(SDL_GetTicks64()) / 1000.0, event.c_str());
+    std::fflush(stderr);
+}
 
 void Call(void (*handler)()) {
     if (handler) handler();
@@ -183,7 +193,8 @@ int RunMainWindow(const WindowHandlers& handlers) {
         SDL_StartTextInput();
         Call(handlers.Activate);
         EndProgram("activate returned");
-    } catch (const ProgramEnded&) {
+    } catch (const ProgramEnded& ended) {
+        Trace("exit " + ended.Reason());
     } catch (const ProgramError& error) {
         // An error outside the start-up sequence's handler (the load handler):
         // the platform reports it and the program ends.
@@ -245,6 +256,7 @@ void EnableTimer(Timer timer, bool enabled) {
 bool IsTimerEnabled(Timer timer) { return host.TimerOn[static_cast<int>(timer)]; }
 
 void ShowMessageBox(const std::string& text, const std::string& title, bool criticalIcon) {
+    Trace("msgbox " + title + " | " + text);
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     SDL_ShowSimpleMessageBox(criticalIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, title.c_str(),
                              text.c_str(), nullptr);
@@ -287,6 +299,7 @@ void RandomizeFromClock() {
 }
 
 int32_t ChangeDisplayMode(int32_t width, int32_t height) {
+    Trace("display " + std::to_string(width) + "x" + std::to_string(height));
     if (!host.Window) return DISP_CHANGE_SUCCESSFUL;
     if (width != PageWidth || height != PageHeight) {
         // Any other size is the way back to the desktop.
@@ -312,6 +325,7 @@ void PresentPage(const Surface& page, int32_t width, int32_t height) {
         return;
     SDL_UpdateTexture(host.Page, nullptr, page.Pixels.data(), page.Width * 4);
     RedrawWindow();
+    Trace("present " + std::to_string(++presents));
 }
 
 }  // namespace platform

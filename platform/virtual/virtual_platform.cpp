@@ -50,10 +50,12 @@ void FileEvent(const std::string& what, const std::string& path, int64_t bytes) 
     AddLogLine(what == "write" ? "file write " + path + " " + std::to_string(bytes) : "file " + what + " " + path);
 }
 
-void TakeDueSnapshots() {
+// A snapshot is due once time has moved past its moment; at the end of the
+// run, also one whose moment is the end itself.
+void TakeDueSnapshots(bool atEnd = false) {
     const double now = Now();
     for (Snapshot& snap : M().Snaps) {
-        if (!snap.Taken && now > snap.Time) {
+        if (!snap.Taken && (now > snap.Time || (atEnd && now >= snap.Time))) {
             snap.Page = M().Presented;
             snap.Taken = true;
         }
@@ -221,7 +223,7 @@ int RunMainWindow(const WindowHandlers& handlers) {
         EndProgram("activate returned");
     } catch (const ProgramEnded&) {
     }
-    TakeDueSnapshots();
+    TakeDueSnapshots(true);
     return 0;
 }
 

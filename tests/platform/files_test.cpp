@@ -1,0 +1,85 @@
+// Binary files: the "\" path mapping without regard to case, open creating a
+// missing file, reads past the end, replacing a whole file, deleting, errors.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/program_error.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace {
+
+using namespace platform;
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        mkdir("vqdat", 0755);
+        mkdir("vqdat/sfx", 0755);
+        std::ofstream("vqdat/sfx/countA.dat") << "abc";
+    }
+    static int32_t ErrorOf(const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const ProgramError& error) {
+            return error.Number();
+        }
+        return 0;
+    }
+    std::string folder_;
+};
+
+TEST_F(Files, PathsMatchWithoutRegardToCase) {
+    EXPECT_EQ(MapPath("vqdat\\sfx\\counta.dat"), "vqdat/sfx/countA.dat");
+    EXPECT_EQ(MapPath("VQDAT\\SFX\\COUNTA.DAT"), "vqdat/sfx/countA.dat");
+    EXPECT_EQ(MapPath("vqdat\\sfx\\new.dat"), "vqdat/sfx/new.dat");  // a new name keeps its spelling
+    EXPECT_TRUE(FileExists("Vqdat\\Sfx\\CountA.dat"));
+    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\counta.dat"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+}
+
+TEST_F(Files, OpenCreatesAMissingFileEmptyAndReadsPastTheEndGiveZeros) {
+    const int32_t file = OpenBinaryFile("vqdat\\sfx\\fresh.dat");
+    EXPECT_EQ(BinaryFileLength(file), 0);
+    const uint8_t bytes[2] = {7, 9};
+    WriteBinaryFile(file, 3, bytes, 2);
+    uint8_t read[8];
+    ReadBinaryFile(file, 0, read, sizeof read);
+    const uint8_t expected[8] = {0, 0, 0, 7, 9, 0, 0, 0};
+    EXPECT_EQ(0, memcmp(read, expected, sizeof read));
+    CloseBinaryFile(file);
+    EXPECT_TRUE(FileExists("vqdat\\sfx\\fresh.dat"));
+}
+
+TEST_F(Files, ReplacingAWholeFileLeavesNoTemporaryFileBehind) {
+    ReplaceWholeFile("vqdat\\SFX\\COUNTA.DAT", {1, 2, 3, 4});
+    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(FileExists("vqdat\\sfx\\countA.dat.new"));
+}
+
+TEST_F(Files, FailuresAreRunTimeErrors) {
+    EXPECT_EQ(ErrorOf([] { OpenBinaryFile("vqdat\\sav\\Save.dat"); }), err::PathNotFound);
+    EXPECT_EQ(ErrorOf([] { ReadWholeFile("vqdat\\missing.dat"); }), err::FileNotFound);
+    EXPECT_EQ(ErrorOf([] { DeleteFile("vqdat\\missing.dat"); }), err::FileNotFound);
+    EXPECT_EQ(ErrorOf([] { OpenBinaryFile(""); }), err::BadFileName);
+    EXPECT_EQ(ErrorOf([] { ReplaceWholeFile("vqdat\\nowhere\\x.dat", {1}); }), err::PathNotFound);
+    if (geteuid() != 0) {  // root may write anywhere
+        chmod("vqdat/sfx", 0555);
+        EXPECT_EQ(ErrorOf([] { OpenBinaryFile("vqdat\\sfx\\x.dat"); }), err::PermissionDenied);
+        chmod("vqdat/sfx", 0755);
+    }
+}
+
+TEST_F(Files, WritesAndDeletionsAreReportedToTheVirtualLog) {
+    testing_support::FreshMachine();
+    ReplaceWholeFile("vqdat\\sfx\\countA.dat", {1, 2});
+    DeleteFile("vqdat\\sfx\\counta.dat");
+    EXPECT_EQ(testing_support::LogEvents("file"),
+              (std::vector<std::string>{"file write vqdat\\sfx\\countA.dat 2", "file delete vqdat\\sfx\\counta.dat"}));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The one set of conversions to whole numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/program_error.h"
+#include "support/rounding.h"
+
+namespace {
+
+using namespace support;
+
+TEST(Rounding, HalvesGoToTheEvenNeighbourFloorGoesDownTruncateCutsTowardZero) {
+    const struct {
+        double Value;
+        int32_t Even, Down, Cut;
+    } cases[] = {
+        {2.5, 2, 2, 2}, {3.5, 4, 3, 3}, {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3},
+        {12.5, 12, 12, 12}, {0.49999, 0, 0, 0}, {-0.5, 0, -1, 0}, {270.5, 270, 270, 270},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.Value), c.Even) << c.Value;
+        EXPECT_EQ(Floor(c.Value), c.Down) << c.Value;
+        EXPECT_EQ(Truncate(c.Value), c.Cut) << c.Value;
+    }
+}
+
+TEST(Rounding, AValueThatDoesNotFitItsTypeIsAnOverflow) {
+    const double bad[] = {32767.5 + 1, -32769.0, NAN, INFINITY};
+    for (double value : bad) {
+        try {
+            RoundHalfEven<int16_t>(value);
+            ADD_FAILURE() << value << " fitted";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(error.Number(), platform::err::Overflow);
+        }
+    }
+    EXPECT_EQ(RoundHalfEven<int16_t>(32767.4), 32767);
+    EXPECT_EQ(RoundHalfEven<int16_t>(-32768.5), -32768);  // half to even stays inside
+}
+
+}  // namespace
