@@ -91,13 +91,18 @@ void StretchBlt(Surface& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, co
     // so a huge target costs no more than the surface it covers.
     int64_t xFrom = std::max<int64_t>(dx, 0), xTo = std::min<int64_t>(int64_t{dx} + dw, dst.Width);
     int64_t yFrom = std::max<int64_t>(dy, 0), yTo = std::min<int64_t>(int64_t{dy} + dh, dst.Height);
+    if (xFrom >= xTo || yFrom >= yTo) return;
+    // The source column of each target column, worked out once per copy.
+    thread_local std::vector<int64_t> columns;
+    columns.resize(static_cast<size_t>(xTo - xFrom));
+    for (int64_t x = xFrom; x < xTo; ++x) columns[static_cast<size_t>(x - xFrom)] = sx + (x - dx) * sw / dw;
     for (int64_t y = yFrom; y < yTo; ++y) {
         int64_t srcY = sy + (y - dy) * sh / dh;
         if (srcY < 0 || srcY >= src.Height) continue;
         uint32_t* d = &dst.Pixels[static_cast<size_t>(y * dst.Width)];
         const uint32_t* s = &src.Pixels[static_cast<size_t>(srcY * src.Width)];
         for (int64_t x = xFrom; x < xTo; ++x) {
-            int64_t srcX = sx + (x - dx) * sw / dw;
+            const int64_t srcX = columns[static_cast<size_t>(x - xFrom)];
             if (srcX < 0 || srcX >= src.Width) continue;
             Apply(d[x], s[srcX], rop);
         }

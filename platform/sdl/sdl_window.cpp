@@ -143,8 +143,21 @@ void HandleEvent(const SDL_Event& event) {
 bool CreateWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland)) {
+        std::fprintf(stderr, "vorquill: cannot open the game window: no display is available (DISPLAY is not set)\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "vorquill: cannot open the game window (is a display available?): %s\n", SDL_GetError());
+        return false;
+    }
+    // SDL falls back to drivers that show nothing; the game needs a real display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        std::fprintf(stderr, "vorquill: cannot open the game window: no display is available\n");
+        SDL_Quit();
         return false;
     }
     host.Window = SDL_CreateWindow("Vorquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PageWidth, PageHeight,
