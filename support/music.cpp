@@ -26,7 +26,7 @@ std::string Flag(int16_t value) { return value != 0 ? "1" : "0"; }
 
 void InitMusic() { platform::SetMidiMasterVolume(360); }
 
-void PlayMusic(const std::string& FileName, int16_t Looping, int16_t LoopByTimer) {
+void PlayMusic(std::string FileName, int16_t Looping, int16_t LoopByTimer) {
     StopMusic();
     MusicSegment = platform::LoadMidiSegment(FileName);
     // Endless repeats by the player itself only when the timer does not loop it.

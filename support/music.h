@@ -22,7 +22,9 @@ extern platform::MidiSegmentState MusicSegmentState;  // the playing instance of
 // The music half of InitSound: the player's master volume to its start value.
 void InitMusic();
 
-void PlayMusic(const std::string& FileName, int16_t Looping, int16_t LoopByTimer);
+// FileName is taken by value: the loop timer passes MusicFile itself, which
+// the StopMusic at the start clears.
+void PlayMusic(std::string FileName, int16_t Looping, int16_t LoopByTimer);
 void StopMusic();
 void PauseMusic();
 void ResumeMusic();

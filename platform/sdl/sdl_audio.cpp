@@ -29,6 +29,7 @@ constexpr int OutputRate = 44100;
 constexpr int OutputChannels = 2;
 constexpr int OutputChunkFrames = 1024;  // about 23 ms of latency
 constexpr double SynthBaseGain = 0.8;    // the synthesiser's gain at a master volume of 0
+constexpr int TailSeconds = 2;           // the synthesiser rings on this long after a track ends by itself
 
 // The General MIDI soundfonts of the Debian packages, the first found is used.
 constexpr const char* SoundFontPaths[] = {
@@ -71,6 +72,7 @@ struct Audio {
     bool Repeat = false;
     size_t NextMessage = 0;
     int64_t Position = 0;  // frames into the track
+    int64_t Tail = 0;      // frames that the synthesiser still rings after the track's end
     int64_t Rendered = 0;  // frames mixed since the device opened: the music clock
     MidiSegmentState LastState = 0;
     MidiSegment LastSegment = 0;
@@ -97,10 +99,24 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
     }
 }
 
-// Silences the synthesiser and puts every channel back to its General MIDI start.
+// Silences the synthesiser at once and puts every channel back to its General
+// MIDI start. Its reverb would ring on after a stop, and resume with the next
+// track, so the silence is played through it and thrown away.
 void ResetSynth() {
     fluid_synth_all_sounds_off(audio.Synth, -1);
     fluid_synth_system_reset(audio.Synth);
+    static std::vector<int16_t> drain(static_cast<size_t>(OutputChunkFrames) * OutputChannels);
+    for (int64_t frames = 0; frames < audio.Rate * TailSeconds; frames += OutputChunkFrames)
+        fluid_synth_write_s16(audio.Synth, OutputChunkFrames, drain.data(), 0, OutputChannels, drain.data(), 1,
+                              OutputChannels);
+    audio.Tail = 0;
+}
+
+// A stop at once: from the next sample on the music is silent.
+void Silence() {
+    fluid_synth_all_sounds_off(audio.Synth, -1);
+    audio.Playing = false;
+    audio.Tail = 0;
 }
 
 // Moves the sequencer to a frame of the track: the programs, controllers and
@@ -121,11 +137,12 @@ void RenderMusic(void*, Uint8* stream, int length) {
     auto* out = reinterpret_cast<int16_t*>(stream);
     const int64_t frames = length / static_cast<int>(OutputChannels * sizeof(int16_t));
     std::lock_guard<std::mutex> hold(audio.Lock);
-    if (!audio.Synth) {
+    if (!audio.Synth || (!audio.Playing && audio.Tail <= 0)) {
         std::fill(out, out + frames * OutputChannels, 0);
         audio.Rendered += frames;
         return;
     }
+    audio.Tail -= frames;
     int64_t done = 0;
     while (done < frames) {
         int64_t chunk = frames - done;
@@ -139,7 +156,8 @@ void RenderMusic(void*, Uint8* stream, int length) {
                     Seek(0);
                     continue;
                 }
-                audio.Playing = false;  // the track has ended
+                audio.Playing = false;  // the track has ended; its last notes ring out
+                audio.Tail = static_cast<int64_t>(audio.Rate) * TailSeconds;
             } else {
                 chunk = std::min(chunk, song.LengthFrames - audio.Position);
                 if (audio.NextMessage < song.Messages.size())
@@ -237,8 +255,8 @@ void OpenAudio() {
     audio.Rate = frequency;
     audio.Open = true;
     audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
+    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
     OpenSynth();
-    Mix_HookMusic(&RenderMusic, nullptr);
 }
 
 void CloseAudio() {
@@ -336,7 +354,7 @@ MidiSegment LoadMidiSegment(const std::string& path) {
     song->LengthFrames = MsToFrames(song->LengthMs);
     std::lock_guard<std::mutex> hold(audio.Lock);
     song->Segment = ++audio.LastSegment;
-    if (audio.Playing && audio.Synth) fluid_synth_all_sounds_off(audio.Synth, -1);
+    if (audio.Synth) Silence();
     audio.Playing = false;
     audio.Song = song;
     return song->Segment;
@@ -361,7 +379,7 @@ MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repe
 void StopMidiSegment(MidiSegment segment, MidiSegmentState state) {
     std::lock_guard<std::mutex> hold(audio.Lock);
     if (!audio.Song || segment == 0 || audio.Song->Segment != segment || state != audio.State) return;
-    if (audio.Playing && audio.Synth) fluid_synth_all_sounds_off(audio.Synth, -1);
+    if (audio.Synth) Silence();
     audio.Playing = false;
 }
 

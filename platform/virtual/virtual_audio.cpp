@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/midi_file.h"
+#include "platform/virtual/virtual_audio.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/wave_file.h"
 
@@ -40,6 +41,7 @@ struct VirtualAudio {
     SoundBuffer LastBuffer = 0;
     VirtualTrack Track;
     MidiSegmentState LastState = 0;
+    int32_t MasterVolume = 0;
 };
 
 VirtualAudio& A() {
@@ -161,8 +163,15 @@ void ResetMidi() {}
 
 int32_t MidiMusicTime() { return static_cast<int32_t>(QueryPerformanceCounter() / CountsPerMs); }
 
-void SetMidiMasterVolume(int32_t) {}
+void SetMidiMasterVolume(int32_t hundredthsOfDecibel) { A().MasterVolume = hundredthsOfDecibel; }
 
 void LogAudioEvent(const std::string& event) { virt::AddLogLine(event); }
 
 }  // namespace platform
+
+namespace platform::virt {
+
+int32_t MidiMasterVolume() { return A().MasterVolume; }
+int32_t LiveSoundBuffers() { return static_cast<int32_t>(A().Buffers.size()); }
+
+}  // namespace platform::virt
