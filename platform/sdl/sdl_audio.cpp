@@ -30,6 +30,7 @@ constexpr int OutputChannels = 2;
 constexpr int OutputChunkFrames = 1024;  // about 23 ms of latency
 constexpr double SynthBaseGain = 0.8;    // the synthesiser's gain at a master volume of 0
 constexpr int TailSeconds = 2;           // the synthesiser rings on this long after a track ends by itself
+constexpr int DrainFrames = OutputRate;  // a second of silence empties the reverb
 
 // The General MIDI soundfonts of the Debian packages, the first found is used.
 constexpr const char* SoundFontPaths[] = {
@@ -73,6 +74,7 @@ struct Audio {
     size_t NextMessage = 0;
     int64_t Position = 0;  // frames into the track
     int64_t Tail = 0;      // frames that the synthesiser still rings after the track's end
+    bool Drained = true;   // nothing has sounded through the synthesiser since it was last drained
     int64_t Rendered = 0;  // frames mixed since the device opened: the music clock
     MidiSegmentState LastState = 0;
     MidiSegment LastSegment = 0;
@@ -105,10 +107,13 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 void ResetSynth() {
     fluid_synth_all_sounds_off(audio.Synth, -1);
     fluid_synth_system_reset(audio.Synth);
-    static std::vector<int16_t> drain(static_cast<size_t>(OutputChunkFrames) * OutputChannels);
-    for (int64_t frames = 0; frames < audio.Rate * TailSeconds; frames += OutputChunkFrames)
-        fluid_synth_write_s16(audio.Synth, OutputChunkFrames, drain.data(), 0, OutputChannels, drain.data(), 1,
-                              OutputChannels);
+    if (!audio.Drained) {
+        static std::vector<int16_t> drain(static_cast<size_t>(OutputChunkFrames) * OutputChannels);
+        for (int frames = 0; frames < DrainFrames; frames += OutputChunkFrames)
+            fluid_synth_write_s16(audio.Synth, OutputChunkFrames, drain.data(), 0, OutputChannels, drain.data(), 1,
+                                  OutputChannels);
+        audio.Drained = true;
+    }
     audio.Tail = 0;
 }
 
@@ -143,6 +148,7 @@ void RenderMusic(void*, Uint8* stream, int length) {
         return;
     }
     audio.Tail -= frames;
+    audio.Drained = false;
     int64_t done = 0;
     while (done < frames) {
         int64_t chunk = frames - done;
