@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -135,6 +136,14 @@ std::string EnterFreshFolder(const std::string& name) {
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorquill-" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
     if (chdir(pattern.c_str()) != 0) throw std::runtime_error("cannot enter " + pattern);
+    static std::vector<std::string> made;
+    if (made.empty()) {
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::string& folder : made) std::filesystem::remove_all(folder, ignored);
+        });
+    }
+    made.push_back(pattern);
     return pattern;
 }
 
