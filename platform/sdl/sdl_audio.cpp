@@ -1,0 +1,416 @@
+// The real platform's sound on SDL2_mixer: every effect buffer is a mixer
+// chunk on a mixer channel of its own, and the music is a FluidSynth
+// synthesiser fed by a small MIDI sequencer, hooked into the same mixer as
+// its music stream. The sequencer runs inside the mixing callback, so notes
+// start on the exact sample and the music clock is the count of samples mixed.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/midi_file.h"
+#include "platform/program_error.h"
+#include "platform/wave_file.h"
+
+namespace platform {
+namespace {
+
+constexpr int OutputRate = 44100;
+constexpr int OutputChannels = 2;
+constexpr int OutputChunkFrames = 1024;  // about 23 ms of latency
+constexpr double SynthBaseGain = 0.8;    // the synthesiser's gain at a master volume of 0
+constexpr int TailSeconds = 2;           // the synthesiser rings on this long after a track ends by itself
+constexpr int DrainFrames = OutputRate;  // a second of silence empties the reverb
+
+// The General MIDI soundfonts of the Debian packages, the first found is used.
+constexpr const char* SoundFontPaths[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",     // timgm6mb-soundfont
+    "/usr/share/sounds/sf2/default-GM.sf2",   // the system's chosen default
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",   // fluid-soundfont-gm
+    "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2",
+};
+
+struct Buffer {
+    Mix_Chunk* Chunk = nullptr;  // none for an empty file or while there is no device
+    int Channel = -1;
+    bool Looping = false;
+};
+
+// The one loaded track, as the sequencer plays it.
+struct Track {
+    MidiSegment Segment = 0;
+    std::vector<MidiMessage> Messages;
+    std::vector<int64_t> Frames;  // each message's time in output frames
+    int64_t LengthFrames = 0;
+    int32_t LengthMs = 0;
+};
+
+struct Audio {
+    bool Open = false;
+    int Rate = OutputRate;
+    std::map<SoundBuffer, Buffer> Buffers;
+    SoundBuffer LastBuffer = 0;
+    std::vector<bool> ChannelTaken;
+
+    // Shared with the mixing callback, under Lock.
+    std::mutex Lock;
+    fluid_settings_t* Settings = nullptr;
+    fluid_synth_t* Synth = nullptr;
+    std::shared_ptr<const Track> Song;
+    MidiSegmentState State = 0;
+    bool Playing = false;
+    bool Repeat = false;
+    size_t NextMessage = 0;
+    int64_t Position = 0;  // frames into the track
+    int64_t Tail = 0;      // frames that the synthesiser still rings after the track's end
+    bool Drained = true;   // nothing has sounded through the synthesiser since it was last drained
+    int64_t Rendered = 0;  // frames mixed since the device opened: the music clock
+    MidiSegmentState LastState = 0;
+    MidiSegment LastSegment = 0;
+};
+
+Audio audio;
+
+int64_t MsToFrames(int64_t ms) { return ms * audio.Rate / 1000; }
+
+void Send(fluid_synth_t* synth, const MidiMessage& m) {
+    const int channel = m.Status & 0x0F;
+    switch (m.Status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(synth, channel, m.Data1); break;
+        case 0x90:
+            if (m.Data2 == 0) fluid_synth_noteoff(synth, channel, m.Data1);
+            else fluid_synth_noteon(synth, channel, m.Data1, m.Data2);
+            break;
+        case 0xA0: fluid_synth_key_pressure(synth, channel, m.Data1, m.Data2); break;
+        case 0xB0: fluid_synth_cc(synth, channel, m.Data1, m.Data2); break;
+        case 0xC0: fluid_synth_program_change(synth, channel, m.Data1); break;
+        case 0xD0: fluid_synth_channel_pressure(synth, channel, m.Data1); break;
+        case 0xE0: fluid_synth_pitch_bend(synth, channel, m.Data1 | m.Data2 << 7); break;
+        default: break;
+    }
+}
+
+// Silences the synthesiser at once and puts every channel back to its General
+// MIDI start. Its reverb would ring on after a stop, and resume with the next
+// track, so the silence is played through it and thrown away.
+void ResetSynth() {
+    fluid_synth_all_sounds_off(audio.Synth, -1);
+    fluid_synth_system_reset(audio.Synth);
+    if (!audio.Drained) {
+        static std::vector<int16_t> drain(static_cast<size_t>(OutputChunkFrames) * OutputChannels);
+        for (int frames = 0; frames < DrainFrames; frames += OutputChunkFrames)
+            fluid_synth_write_s16(audio.Synth, OutputChunkFrames, drain.data(), 0, OutputChannels, drain.data(), 1,
+                                  OutputChannels);
+        audio.Drained = true;
+    }
+    audio.Tail = 0;
+}
+
+// A stop at once: from the next sample on the music is silent.
+void Silence() {
+    fluid_synth_all_sounds_off(audio.Synth, -1);
+    audio.Playing = false;
+    audio.Tail = 0;
+}
+
+// Moves the sequencer to a frame of the track: the programs, controllers and
+// bends set before it are sent, the notes before it are not.
+void Seek(int64_t frame) {
+    const Track& song = *audio.Song;
+    audio.NextMessage = 0;
+    while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] < frame) {
+        const MidiMessage& m = song.Messages[audio.NextMessage++];
+        const int kind = m.Status & 0xF0;
+        if (kind == 0xB0 || kind == 0xC0 || kind == 0xE0) Send(audio.Synth, m);
+    }
+    audio.Position = frame;
+}
+
+// The mixer's music hook: the sequencer's events and the synthesiser's samples.
+void RenderMusic(void*, Uint8* stream, int length) {
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const int64_t frames = length / static_cast<int>(OutputChannels * sizeof(int16_t));
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    if (!audio.Synth || (!audio.Playing && audio.Tail <= 0)) {
+        std::fill(out, out + frames * OutputChannels, 0);
+        audio.Rendered += frames;
+        return;
+    }
+    audio.Tail -= frames;
+    audio.Drained = false;
+    int64_t done = 0;
+    while (done < frames) {
+        int64_t chunk = frames - done;
+        if (audio.Playing) {
+            const Track& song = *audio.Song;
+            while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] <= audio.Position)
+                Send(audio.Synth, song.Messages[audio.NextMessage++]);
+            if (audio.Position >= song.LengthFrames) {
+                fluid_synth_all_notes_off(audio.Synth, -1);
+                if (audio.Repeat && song.LengthFrames > 0) {
+                    Seek(0);
+                    continue;
+                }
+                audio.Playing = false;  // the track has ended; its last notes ring out
+                audio.Tail = static_cast<int64_t>(audio.Rate) * TailSeconds;
+            } else {
+                chunk = std::min(chunk, song.LengthFrames - audio.Position);
+                if (audio.NextMessage < song.Messages.size())
+                    chunk = std::min(chunk, song.Frames[audio.NextMessage] - audio.Position);
+            }
+        }
+        fluid_synth_write_s16(audio.Synth, static_cast<int>(chunk), out + done * OutputChannels, 0, OutputChannels,
+                              out + done * OutputChannels, 1, OutputChannels);
+        if (audio.Playing) audio.Position += chunk;
+        done += chunk;
+    }
+    audio.Rendered += frames;
+}
+
+bool OpenDevice() {
+    if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0) return true;
+    std::fprintf(stderr, "vorquill: no sound device (%s); playing to a silent output\n", Mix_GetError());
+    // SDL's dummy driver consumes the mixed sound at the real rate, so sounds
+    // and tracks still end when they would have.
+    SDL_AudioQuit();
+    if (SDL_AudioInit("dummy") != 0) return false;
+    return Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0;
+}
+
+void OpenSynth() {
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    audio.Settings = new_fluid_settings();
+    fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
+    fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
+    fluid_synth_t* synth = new_fluid_synth(audio.Settings);
+    if (!synth) return;
+    bool loaded = false;
+    for (const char* path : SoundFontPaths) {
+        if (::access(path, R_OK) == 0 && fluid_synth_sfload(synth, path, 1) != FLUID_FAILED) {
+            loaded = true;
+            break;
+        }
+    }
+    if (!loaded) std::fprintf(stderr, "vorquill: no General MIDI soundfont found; the music is silent\n");
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    audio.Synth = synth;
+}
+
+int FreeChannel() {
+    auto it = std::find(audio.ChannelTaken.begin(), audio.ChannelTaken.end(), false);
+    if (it == audio.ChannelTaken.end()) {
+        const size_t count = std::max<size_t>(64, audio.ChannelTaken.size() * 2);
+        Mix_AllocateChannels(static_cast<int>(count));
+        audio.ChannelTaken.resize(count, false);
+        it = std::find(audio.ChannelTaken.begin(), audio.ChannelTaken.end(), false);
+    }
+    *it = true;
+    return static_cast<int>(it - audio.ChannelTaken.begin());
+}
+
+void DropChunk(Buffer& b) {
+    if (b.Chunk) {
+        Mix_HaltChannel(b.Channel);
+        Mix_FreeChunk(b.Chunk);
+    }
+    if (b.Channel >= 0) {
+        Mix_SetPanning(b.Channel, 255, 255);
+        Mix_Volume(b.Channel, MIX_MAX_VOLUME);
+        audio.ChannelTaken[static_cast<size_t>(b.Channel)] = false;
+    }
+    b.Chunk = nullptr;
+    b.Channel = -1;
+}
+
+Buffer* Find(SoundBuffer buffer) {
+    auto it = audio.Buffers.find(buffer);
+    return it == audio.Buffers.end() || !it->second.Chunk ? nullptr : &it->second;
+}
+
+// Hundredths of a decibel as a linear factor.
+double Gain(int32_t hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDecibel / 2000.0); }
+
+}  // namespace
+
+void OpenAudio() {
+    if (audio.Open) return;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
+        return;
+    }
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", Mix_GetError());
+        return;
+    }
+    int frequency = OutputRate, channels = OutputChannels;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    audio.Rate = frequency;
+    audio.Open = true;
+    audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
+    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
+    OpenSynth();
+}
+
+void CloseAudio() {
+    if (!audio.Open) return;
+    Mix_HookMusic(nullptr, nullptr);
+    for (auto& [id, b] : audio.Buffers) DropChunk(b);
+    Mix_CloseAudio();
+    {
+        std::lock_guard<std::mutex> hold(audio.Lock);
+        if (audio.Synth) delete_fluid_synth(audio.Synth);
+        audio.Synth = nullptr;
+        audio.Playing = false;
+    }
+    if (audio.Settings) delete_fluid_settings(audio.Settings);
+    audio.Settings = nullptr;
+    audio.Open = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundBuffer CreateSoundBuffer(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    const WaveLayout wave = ParseWave(bytes);
+    Buffer b;
+    if (audio.Open && wave.Frames > 0) {
+        b.Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!b.Chunk) RaiseError(err::InvalidCall);
+        b.Channel = FreeChannel();
+    }
+    audio.Buffers[++audio.LastBuffer] = b;
+    return audio.LastBuffer;
+}
+
+void ReleaseSoundBuffer(SoundBuffer buffer) {
+    auto it = audio.Buffers.find(buffer);
+    if (it == audio.Buffers.end()) return;
+    DropChunk(it->second);
+    audio.Buffers.erase(it);
+}
+
+void RewindSoundBuffer(SoundBuffer buffer) {
+    Buffer* b = Find(buffer);
+    if (!b) return;
+    if (SoundBufferStatus(buffer) != 0) {
+        Mix_PlayChannel(b->Channel, b->Chunk, b->Looping ? -1 : 0);  // on from the start
+    } else {
+        Mix_HaltChannel(b->Channel);  // the next play starts anew
+    }
+}
+
+void SetSoundBufferVolume(SoundBuffer buffer, int32_t hundredthsOfDecibel) {
+    if (Buffer* b = Find(buffer)) {
+        const double volume = MIX_MAX_VOLUME * Gain(std::min(hundredthsOfDecibel, 0));
+        Mix_Volume(b->Channel, static_cast<int>(std::lround(volume)));
+    }
+}
+
+void SetSoundBufferPan(SoundBuffer buffer, int32_t pan) {
+    if (Buffer* b = Find(buffer)) {
+        pan = std::clamp(pan, -10000, 10000);
+        const auto left = static_cast<Uint8>(std::lround(255 * Gain(-std::max(pan, 0))));
+        const auto right = static_cast<Uint8>(std::lround(255 * Gain(std::min(pan, 0))));
+        Mix_SetPanning(b->Channel, left, right);
+    }
+}
+
+void PlaySoundBuffer(SoundBuffer buffer, bool looping) {
+    Buffer* b = Find(buffer);
+    if (!b || SoundBufferStatus(buffer) != 0) return;
+    if (Mix_Playing(b->Channel) && Mix_Paused(b->Channel)) {
+        Mix_Resume(b->Channel);  // on from where it stopped
+        return;
+    }
+    b->Looping = looping;
+    Mix_PlayChannel(b->Channel, b->Chunk, looping ? -1 : 0);
+}
+
+void StopSoundBuffer(SoundBuffer buffer) {
+    Buffer* b = Find(buffer);
+    if (b && SoundBufferStatus(buffer) != 0) Mix_Pause(b->Channel);
+}
+
+int32_t SoundBufferStatus(SoundBuffer buffer) {
+    Buffer* b = Find(buffer);
+    if (!b || !Mix_Playing(b->Channel) || Mix_Paused(b->Channel)) return 0;
+    return b->Looping ? SoundStatusPlaying | SoundStatusLooping : SoundStatusPlaying;
+}
+
+MidiSegment LoadMidiSegment(const std::string& path) {
+    const MidiSong parsed = ParseMidi(ReadWholeFile(path));
+    auto song = std::make_shared<Track>();
+    song->Messages = parsed.Messages;
+    song->Frames.reserve(parsed.Messages.size());
+    for (const MidiMessage& m : parsed.Messages) song->Frames.push_back(m.Micros * audio.Rate / 1000000);
+    song->LengthMs = parsed.LengthMs();
+    song->LengthFrames = MsToFrames(song->LengthMs);
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    song->Segment = ++audio.LastSegment;
+    if (audio.Synth) Silence();
+    audio.Playing = false;
+    audio.Song = song;
+    return song->Segment;
+}
+
+int32_t MidiSegmentLength(MidiSegment segment) {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    return audio.Song && segment != 0 && audio.Song->Segment == segment ? audio.Song->LengthMs : 0;
+}
+
+MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
+    ResetSynth();
+    Seek(MsToFrames(std::clamp<int64_t>(startMs, 0, audio.Song->LengthMs)));
+    audio.Playing = true;
+    audio.Repeat = repeatForever;
+    audio.State = ++audio.LastState;
+    return audio.State;
+}
+
+void StopMidiSegment(MidiSegment segment, MidiSegmentState state) {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    if (!audio.Song || segment == 0 || audio.Song->Segment != segment || state != audio.State) return;
+    if (audio.Synth) Silence();
+    audio.Playing = false;
+}
+
+bool IsMidiSegmentPlaying(MidiSegment segment, MidiSegmentState state) {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    return audio.Playing && audio.Song && segment != 0 && audio.Song->Segment == segment && state != 0 &&
+           state == audio.State;
+}
+
+void ResetMidi() {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    if (audio.Synth) ResetSynth();
+}
+
+int32_t MidiMusicTime() {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    return static_cast<int32_t>(audio.Rendered * 1000 / audio.Rate);
+}
+
+void SetMidiMasterVolume(int32_t hundredthsOfDecibel) {
+    std::lock_guard<std::mutex> hold(audio.Lock);
+    if (audio.Synth)
+        fluid_synth_set_gain(audio.Synth, static_cast<float>(std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0)));
+}
+
+void LogAudioEvent(const std::string&) {}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// The layout of a WAVE file: its sample format and where its samples lie.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct WaveLayout {
+    int32_t FormatTag = 0;  // 1 integer PCM, 3 floating point (an extensible file gives its sub-format)
+    int32_t Channels = 0;
+    int32_t SamplesPerSecond = 0;
+    int32_t BitsPerSample = 0;
+    int32_t BlockAlign = 0;  // bytes per frame
+    size_t DataOffset = 0;   // the first sample byte
+    int64_t Frames = 0;      // whole frames present in the file
+
+    // Playing time in seconds.
+    double Seconds() const { return static_cast<double>(Frames) / SamplesPerSecond; }
+};
+
+// Reads the layout from a WAVE file's bytes. Bytes that are not a WAVE file
+// with integer PCM of 8, 16, 24 or 32 bits or 32-bit floating point raise 5
+// (invalid argument). A data chunk cut short by the end of the file plays the
+// whole frames that are there.
+WaveLayout ParseWave(const std::vector<uint8_t>& bytes);
+
+}  // namespace platform

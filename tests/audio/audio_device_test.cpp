@@ -1,0 +1,96 @@
+// The real sound code on a real SDL audio device: SDL's disk driver writes
+// everything that is mixed to a file, and sox measures slices of it. An effect
+// and a track must be heard while they play, and silence must follow when the
+// effect has ended and the music is stopped. This test runs in real time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/audio.h"
+#include "support/music.h"
+#include "support/sound_effects.h"
+#include "tests/audio/audio_fixtures.h"
+
+namespace {
+
+using namespace support;
+
+struct Level {
+    double Maximum = -1;  // the largest sample, 0 to 1
+    double Rms = -1;
+};
+
+// sox's measure of the slice [fromMs, toMs) of the raw 44.1 kHz 16-bit stereo file.
+Level Measure(const std::string& file, int32_t fromMs, int32_t toMs) {
+    const std::string command = std::string(SOX_EXECUTABLE) + " -t raw -r 44100 -e signed -b 16 -c 2 '" + file +
+                                "' -n trim " + std::to_string(fromMs / 1000.0) + " " +
+                                std::to_string((toMs - fromMs) / 1000.0) + " stat 2>&1";
+    Level level;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return level;
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        std::sscanf(line, "Maximum amplitude: %lf", &level.Maximum);
+        std::sscanf(line, "RMS     amplitude: %lf", &level.Rms);
+    }
+    pclose(out);
+    return level;
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
+    const std::string folder = audio_fixtures::EnterFreshFolder("audio-device");
+    const std::string output = folder + "/mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3, 22050, 1, 16, 1, 0.5));
+    audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(5000, 19));  // a held organ chord
+
+    InitSound();
+    SetMusicVolume(50);
+    Sleep(400);
+    const int32_t effectAt = platform::MidiMusicTime();
+    PlaySoundEffect("vqdat\\sfx\\eat.dat");
+    EXPECT_EQ(IsSoundPlaying(1, 0), -1);
+    Sleep(700);
+    EXPECT_EQ(IsSoundPlaying(1, 0), 0) << "the 0.3 s effect has ended";
+    PlayMusic("vqdat\\thm\\1.dat", 0, -1);
+    const int32_t musicAt = MusicStartTime;
+    Sleep(1000);
+    EXPECT_EQ(IsMusicPlaying(), -1);
+    StopMusic();
+    const int32_t stoppedAt = platform::MidiMusicTime();
+    EXPECT_EQ(IsMusicPlaying(), 0);
+    Sleep(700);
+    ShutdownSound();
+
+    const struct {
+        const char* Name;
+        int32_t From, To;
+        bool Heard;
+    } slices[] = {
+        {"before anything plays", effectAt - 300, effectAt - 50, false},
+        {"the effect", effectAt + 80, effectAt + 280, true},
+        {"after the effect, before the music", effectAt + 450, musicAt - 50, false},
+        {"the music", musicAt + 150, stoppedAt - 50, true},
+        {"after StopMusic", stoppedAt + 250, stoppedAt + 600, false},
+    };
+    for (const auto& s : slices) {
+        SCOPED_TRACE(testing::Message() << s.Name << ": " << s.From << " to " << s.To << " ms");
+        ASSERT_LT(s.From, s.To);
+        const Level level = Measure(output, s.From, s.To);
+        ASSERT_GE(level.Maximum, 0) << "sox measured nothing";
+        if (s.Heard) {
+            EXPECT_GT(level.Rms, 0.01);
+        } else {
+            EXPECT_LT(level.Maximum, 0.001);
+        }
+    }
+}
+
+}  // namespace

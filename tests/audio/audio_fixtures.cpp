@@ -1,0 +1,150 @@
+#include "tests/audio/audio_fixtures.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace audio_fixtures {
+namespace {
+
+void Put16(Bytes& b, uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(Bytes& b, uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+void PutBig32(Bytes& b, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+}
+void PutTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
+void PutVariable(Bytes& b, uint32_t v) {
+    uint8_t groups[5];
+    int n = 0;
+    do {
+        groups[n++] = v & 0x7F;
+        v >>= 7;
+    } while (v);
+    while (n > 1) b.push_back(groups[--n] | 0x80);
+    b.push_back(groups[0]);
+}
+
+}  // namespace
+
+Bytes WaveTone(double seconds, int32_t rate, int32_t channels, int32_t bits, int32_t formatTag, double amplitude,
+               double frequency) {
+    const auto frames = static_cast<uint32_t>(std::lround(seconds * rate));
+    const uint32_t blockAlign = static_cast<uint32_t>(channels * bits / 8);
+    Bytes data;
+    for (uint32_t i = 0; i < frames; ++i) {
+        const double x = amplitude * std::sin(2 * M_PI * frequency * i / rate);
+        for (int32_t c = 0; c < channels; ++c) {
+            if (formatTag == 3) {
+                const float f = static_cast<float>(x);
+                uint32_t raw;
+                std::memcpy(&raw, &f, 4);
+                Put32(data, raw);
+            } else if (bits == 8) {
+                data.push_back(static_cast<uint8_t>(128 + std::lround(x * 127)));
+            } else {
+                const auto v = static_cast<int64_t>(std::llround(x * (std::pow(2.0, bits - 1) - 1)));
+                for (int byte = 0; byte < bits / 8; ++byte) data.push_back(static_cast<uint8_t>(v >> (8 * byte)));
+            }
+        }
+    }
+    Bytes b;
+    PutTag(b, "RIFF");
+    Put32(b, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()));
+    PutTag(b, "WAVE");
+    PutTag(b, "fmt ");
+    Put32(b, 16);
+    Put16(b, static_cast<uint32_t>(formatTag));
+    Put16(b, static_cast<uint32_t>(channels));
+    Put32(b, static_cast<uint32_t>(rate));
+    Put32(b, static_cast<uint32_t>(rate) * blockAlign);
+    Put16(b, blockAlign);
+    Put16(b, static_cast<uint32_t>(bits));
+    PutTag(b, "data");
+    Put32(b, static_cast<uint32_t>(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+Bytes TrackChunk(const std::vector<Event>& events) {
+    Bytes body;
+    for (const Event& e : events) {
+        PutVariable(body, e.Delta);
+        body.insert(body.end(), e.Data.begin(), e.Data.end());
+    }
+    Bytes b;
+    PutTag(b, "MTrk");
+    PutBig32(b, static_cast<uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+Bytes EndOfTrack() { return {0xFF, 0x2F, 0x00}; }
+
+Bytes Tempo(uint32_t microsPerQuarter) {
+    return {0xFF, 0x51, 0x03, static_cast<uint8_t>(microsPerQuarter >> 16), static_cast<uint8_t>(microsPerQuarter >> 8),
+            static_cast<uint8_t>(microsPerQuarter)};
+}
+
+Bytes MidiFile(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks) {
+    Bytes b;
+    PutTag(b, "MThd");
+    PutBig32(b, 6);
+    for (uint16_t v : {format, static_cast<uint16_t>(tracks.size()), division}) {
+        b.push_back(static_cast<uint8_t>(v >> 8));
+        b.push_back(static_cast<uint8_t>(v));
+    }
+    for (const Bytes& t : tracks) b.insert(b.end(), t.begin(), t.end());
+    return b;
+}
+
+Bytes Song(int32_t lengthMs, uint8_t program) {
+    const auto held = static_cast<uint32_t>(std::max(lengthMs - 100, 0));
+    return MidiFile(0, 480,
+                    {TrackChunk({{0, Tempo(480000)},  // 480 ticks a quarter of 0.48 s: one tick a millisecond
+                                 {0, {0xC0, program}},
+                                 {0, {0x90, 60, 100}},
+                                 {0, {64, 100}},  // running status: a second note
+                                 {held, {0x80, 60, 0}},
+                                 {0, {0x80, 64, 0}},
+                                 {static_cast<uint32_t>(lengthMs) - held, EndOfTrack()}})});
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string EnterFreshFolder(const std::string& name) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorquill-" + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
+    if (chdir(pattern.c_str()) != 0) throw std::runtime_error("cannot enter " + pattern);
+    static std::vector<std::string> made;
+    if (made.empty()) {
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::string& folder : made) std::filesystem::remove_all(folder, ignored);
+        });
+    }
+    made.push_back(pattern);
+    return pattern;
+}
+
+}  // namespace audio_fixtures

@@ -1,0 +1,266 @@
+// Playing, stopping, pausing, resuming, looping and fading music tracks on the
+// virtual platform, where a track lasts as long as its MIDI file says.
+#include "support/music.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/program_error.h"
+#include "platform/virtual/virtual_audio.h"
+#include "platform/window.h"
+#include "support/frame_timing.h"
+#include "support/sound_effects.h"
+#include "tests/audio/audio_fixtures.h"
+#include "tests/audio/game_window.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace {
+
+using namespace support;
+using audio_tests::MinimiseBetween;
+using audio_tests::RunInGameWindow;
+
+const std::string Theme = "vqdat\\thm\\5.dat";    // 300 ms
+const std::string Game = "vqdat\\thm\\1.dat";     // 1500 ms
+const std::string Long = "vqdat\\thm\\4.dat";     // 10 s
+const std::string Short = "vqdat\\thm\\2.dat";    // 500 ms
+
+// The virtual time of a log line ("1.234 music play ...").
+double TimeOf(const std::string& line) { return std::strtod(line.c_str(), nullptr); }
+
+// The whole log lines, time included, whose event starts with prefix.
+std::vector<std::string> LinesStartingWith(const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : platform::virt::Log())
+        if (line.compare(line.find(' ') + 1, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+}
+
+// The positions of the "music resume" lines.
+std::vector<int> ResumePositions() {
+    std::vector<int> positions;
+    for (const std::string& event : testing_support::LogEvents("music resume "))
+        positions.push_back(std::atoi(event.c_str() + 13));
+    return positions;
+}
+
+class Music : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::FreshMachine();
+        audio_fixtures::EnterFreshFolder("music");
+        audio_fixtures::WriteFile("vqdat/thm/5.dat", audio_fixtures::Song(300));
+        audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(1500));
+        audio_fixtures::WriteFile("vqdat/thm/4.dat", audio_fixtures::Song(10000));
+        audio_fixtures::WriteFile("vqdat/thm/2.dat", audio_fixtures::Song(500));
+        audio_fixtures::WriteFile("vqdat/thm/3.dat", audio_fixtures::WaveTone(0.5));  // not MIDI
+    }
+};
+
+TEST_F(Music, NothingPlaysBeforeAnyTrack) {
+    RunInGameWindow([] {
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        StopMusic();  // harmless with nothing loaded
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        EXPECT_EQ(MusicFile, "");
+    });
+}
+
+TEST_F(Music, ATrackPlayedOnceEndsByItselfAndKeepsItsName) {
+    RunInGameWindow([] {
+        PlayMusic(Game, 0, -1);
+        EXPECT_EQ(MusicLength, 1500);
+        EXPECT_EQ(MusicFile, Game);
+        EXPECT_FALSE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
+        Wait(1.45f);
+        EXPECT_EQ(IsMusicPlaying(), -1);
+        Wait(0.1f);
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        EXPECT_EQ(MusicFile, Game);
+    });
+    EXPECT_EQ(testing_support::LogEvents("music play "),
+              std::vector<std::string>{"music play vqdat\\thm\\1.dat looping=0 timer=1"});
+}
+
+TEST_F(Music, PlayingAnotherTrackStopsTheFirstAndCountsFromZero) {
+    RunInGameWindow([] {
+        PlayMusic(Long, -1, -1);
+        Wait(1.0f);
+        PauseMusic();
+        ResumeMusic();
+        EXPECT_GT(MusicPlayedTime, 990);
+        Wait(0.5f);
+        PlayMusic(Game, 0, -1);
+        EXPECT_EQ(MusicPlayedTime, 0);
+        EXPECT_NEAR(MusicStartTime, platform::MidiMusicTime(), 1);
+        EXPECT_EQ(MusicLooping, 0);
+        EXPECT_EQ(MusicLength, 1500);
+        EXPECT_EQ(IsMusicPlaying(), -1);
+        EXPECT_FALSE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
+    });
+    const auto events = testing_support::LogEvents("music ");
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2], "music stop");
+    EXPECT_EQ(events.back(), "music play vqdat\\thm\\1.dat looping=0 timer=1");
+}
+
+TEST_F(Music, ALoopingThemeStartsAgainWithinOneTimerPeriod) {
+    RunInGameWindow([] {
+        PlayMusic(Theme, -1, -1);
+        EXPECT_TRUE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
+        Wait(2.0f);
+    });
+    const auto plays = LinesStartingWith("music play ");
+    ASSERT_GE(plays.size(), 4u);
+    for (size_t i = 1; i < plays.size(); ++i) {
+        const double gap = TimeOf(plays[i]) - TimeOf(plays[i - 1]);
+        EXPECT_GE(gap, 0.3) << "restarted before the end";
+        EXPECT_LE(gap, 0.3 + 0.2 + 0.001) << "not within one timer period";
+        EXPECT_NE(plays[i].find("vqdat\\thm\\5.dat looping=1 timer=1"), std::string::npos);
+    }
+}
+
+TEST_F(Music, ATrackLoopingByItselfNeedsNoTimer) {
+    RunInGameWindow([] {
+        PlayMusic(Theme, -1, 0);
+        EXPECT_FALSE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
+        Wait(1.0f);
+        EXPECT_EQ(IsMusicPlaying(), -1);
+    });
+    EXPECT_EQ(testing_support::LogEvents("music play ").size(), 1u);
+}
+
+// Minimise and restore at scripted times; the track resumes where it paused.
+// Each case is a run of its own (a test process of its own), as the program
+// state it leaves would otherwise meet the next case's window.
+struct MinimiseCase {
+    const char* Name;
+    std::string Track;
+    int16_t Looping;
+    std::vector<std::pair<double, double>> Minimised;
+    std::vector<int> Resumes;  // ms into the track, one a restore
+    double CheckAt;            // a virtual time after the last restore
+    int16_t PlayingThen;
+};
+
+void PrintTo(const MinimiseCase& c, std::ostream* out) { *out << c.Name; }
+
+class MusicMinimised : public Music, public ::testing::WithParamInterface<MinimiseCase> {};
+
+TEST_P(MusicMinimised, RestoreResumesAtTheTimePlayed) {
+    const MinimiseCase& c = GetParam();
+    for (const auto& [from, to] : c.Minimised) MinimiseBetween(from, to);
+    RunInGameWindow([&] {
+        PlayMusic(c.Track, c.Looping, -1);
+        while (platform::virt::Now() < c.CheckAt) Wait(0.01f);
+        EXPECT_EQ(IsMusicPlaying(), c.PlayingThen);
+        EXPECT_EQ(platform::IsTimerEnabled(platform::Timer::MusicLoop), c.Looping != 0);
+    });
+    const std::vector<int> resumes = ResumePositions();
+    ASSERT_EQ(resumes.size(), c.Resumes.size());
+    for (size_t i = 0; i < resumes.size(); ++i) EXPECT_NEAR(resumes[i], c.Resumes[i], 1) << "restore " << i + 1;
+    EXPECT_EQ(testing_support::LogEvents("music pause").size(), c.Minimised.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MusicMinimised,
+    ::testing::Values(
+        MinimiseCase{"Once", Long, 0, {{1.0, 2.0}}, {1000}, 10.9, -1},
+        MinimiseCase{"TwiceAtTheSumOfTheStretches", Long, 0, {{1.0, 2.0}, {2.5, 4.0}}, {1000, 1500}, 12.4, -1},
+        MinimiseCase{"NearItsEndItEndsOnTime", Game, 0, {{1.0, 2.0}}, {1000}, 2.55, 0},
+        MinimiseCase{"AlreadyEndedAtTimeSinceStartModuloLength", Short, 0, {{1.2, 2.0}}, {200}, 2.25, -1},
+        MinimiseCase{"ALoopingThemeGetsItsTimerBack", Theme, -1, {{0.1, 0.5}}, {100}, 0.65, -1}),
+    [](const ::testing::TestParamInfo<MinimiseCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(Music, PauseStopsTheLoopTimerAndTheTrack) {
+    RunInGameWindow([] {
+        PlayMusic(Theme, -1, -1);
+        Wait(0.1f);
+        PauseMusic();
+        EXPECT_EQ(MusicPaused, -1);
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        EXPECT_FALSE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
+        Wait(1.0f);  // no tick restarts a paused theme
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        EXPECT_EQ(MusicFile, Theme);
+        StopMusic();
+        EXPECT_EQ(MusicPaused, 0);
+        EXPECT_EQ(MusicFile, "");
+    });
+    EXPECT_EQ(testing_support::LogEvents("music play ").size(), 1u);
+}
+
+TEST_F(Music, AFadeEndsWithTheMusicStoppedAndTheVolumeBackAt50) {
+    double started = 0, ended = 0;
+    RunInGameWindow([&] {
+        PlayMusic(Theme, -1, -1);
+        started = platform::virt::Now();
+        FadeOutMusic(50, 0, 5, 0);
+        ended = platform::virt::Now();
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        EXPECT_EQ(MusicFile, "");
+        EXPECT_EQ(platform::virt::MidiMasterVolume(), -900);
+        Wait(1.0f);  // and the loop timer does not bring it back
+        EXPECT_EQ(IsMusicPlaying(), 0);
+    });
+    std::vector<std::string> volumes = testing_support::LogEvents("music volume ");
+    ASSERT_FALSE(volumes.empty());
+    volumes.erase(volumes.begin());  // the load handler's 50
+    std::vector<std::string> expected;
+    for (int v = 50; v >= 0; v -= 5) expected.push_back("music volume " + std::to_string(v));
+    expected.push_back("music volume 50");
+    EXPECT_EQ(volumes, expected);
+    EXPECT_NEAR(ended - started, 11 * 0.05 + 0.1, 0.01);
+}
+
+TEST_F(Music, VolumeIsAnAttenuationInHundredthsOfADecibel) {
+    support::InitSound();
+    EXPECT_EQ(platform::virt::MidiMasterVolume(), 360);
+    const struct {
+        int16_t Volume;
+        int32_t Attenuation;
+    } cases[] = {{50, -900}, {25, -1950}, {0, -3000}, {49, -942}, {100, 1200}, {-10, -3420}};
+    for (const auto& c : cases) {
+        SetMusicVolume(c.Volume);
+        EXPECT_EQ(platform::virt::MidiMasterVolume(), c.Attenuation) << c.Volume;
+    }
+    for (int16_t volume : {int16_t{1000}, int16_t{-800}}) {
+        int32_t error = 0;
+        try {
+            SetMusicVolume(volume);
+        } catch (const platform::ProgramError& e) {
+            error = e.Number();
+        }
+        EXPECT_EQ(error, platform::err::Overflow) << volume << " does not fit 16 bits";
+    }
+}
+
+TEST_F(Music, AMissingOrUnreadableTrackIsARunTimeError) {
+    const struct {
+        const char* File;
+        int32_t Error;
+    } cases[] = {{"vqdat\\thm\\9.dat", platform::err::FileNotFound}, {"vqdat\\thm\\3.dat", platform::err::InvalidCall}};
+    RunInGameWindow([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File);
+            int32_t error = 0;
+            try {
+                PlayMusic(c.File, 0, -1);
+            } catch (const platform::ProgramError& e) {
+                error = e.Number();
+            }
+            EXPECT_EQ(error, c.Error);
+        }
+    });
+}
+
+TEST_F(Music, TrackNamesMatchWithoutRegardToCase) {
+    RunInGameWindow([] {
+        PlayMusic("VQDAT\\THM\\5.DAT", 0, -1);
+        EXPECT_EQ(IsMusicPlaying(), -1);
+        EXPECT_EQ(MusicFile, "VQDAT\\THM\\5.DAT");
+    });
+}
+
+}  // namespace
