@@ -161,10 +161,23 @@ void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t 
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     if (!FileExists(path)) RaiseError(err::FileNotFound);
-    int32_t handle = OpenBinaryFile(path);
-    std::vector<uint8_t> bytes(static_cast<size_t>(BinaryFileLength(handle)));
-    ReadBinaryFile(handle, 0, bytes.data(), bytes.size());
-    CloseBinaryFile(handle);
+    // Read-only, so that files in a read-only data folder can still be played.
+    const int fd = ::open(MapPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RaiseForErrno(errno);
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            RaiseForErrno(error);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
     return bytes;
 }
 

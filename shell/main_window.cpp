@@ -17,7 +17,8 @@ void Form_Load() {
     InitSound();
     platform::RandomizeFromClock();
     SetMusicVolume(50);
-    // SoundVolume = 100 and the fonts' 10 x 10 cells are set with the sound and text modules.
+    SoundVolume = 100;
+    // The fonts' 10 x 10 cells are set with the text module.
     ScreenWidth = 640;
     ScreenHeight = 480;
     DesktopWidth = static_cast<int16_t>(platform::GetSystemMetrics(0));

@@ -39,7 +39,7 @@ TEST(WindowLife, TheLoadHandlerSwitchesTo640x480AndTheFirstShowingKeepsIt) {
     options.Until = 0.5;
     testing_support::FreshMachine(options);
     platform::RunMainWindow(shell::MainWindowHandlers());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"display 640x480", "display 640x480"}));
+    EXPECT_EQ(testing_support::LogEvents("display"), (std::vector<std::string>{"display 640x480", "display 640x480"}));
 }
 
 void RaiseFileNotFound() { platform::RaiseError(platform::err::FileNotFound); }

@@ -12,8 +12,8 @@ namespace testing_support {
 // A fresh virtual machine with the given options.
 void FreshMachine(const platform::virt::Options& options = {});
 
-// Runs body as the activation handler of a window whose other handlers are
-// the game's own; returns the end reason.
+// Runs body as the activation handler of a window that has no other
+// handlers; returns the end reason.
 std::string RunAsWindow(const std::function<void()>& body);
 
 // The log lines whose event (after the time) starts with prefix.
