@@ -1,0 +1,46 @@
+// The field of 200 stars behind the games and most screens: a 320 x 240 space
+// drawn doubled, each star a 2 x 2 dot whose grey level is its speed. The stars
+// last from screen to screen; each screen moves them with one of these rules.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct Star {
+    float X = 0;         // 0 to 320
+    float Y = 0;         // 0 to 240
+    int16_t Speed = 0;   // 1 to 15: how fast and how bright
+    int16_t Angle = 0;   // bearing from the centre of motion, clockwise, 0 up
+    int16_t Radius = 0;  // distance from the centre of motion
+};
+
+inline constexpr int StarCount = 200;
+extern Star Stars[StarCount + 1];  // Stars[1] to Stars[200]
+
+// Seeds every star afresh around (160, 120).
+void InitStars();
+
+// How far a star moves per frame: its speed / 7.5, at least 1.
+double StarStep(const Star& star);
+
+// The fields a star flying outward must stay in.
+using StarFieldTest = bool (*)(float x, float y);
+bool InsideGameField(float x, float y);   // 0 < x < 320, 0 < y <= 240
+bool InsideWholeField(float x, float y);  // 0 <= x <= 320, 0 <= y <= 240, edges included
+
+// Turning of the polar rules: +1 clockwise, -1 anticlockwise, 0 none.
+void MoveStarDrift(Star& star, int16_t direction);  // 1 up, 2 down, 3 left, 4 right
+void MoveStarOutward(Star& star, int16_t centreX, int16_t centreY, int turning, StarFieldTest inside,
+                     int32_t restartSides);
+void MoveStarInward(Star& star, int16_t centreX, int16_t centreY, int turning);
+
+// Moves every star with one of the ten motion modes of a game (centre
+// (160, 120), the game's field, restarting within 100 units of the centre).
+void MoveStars(int16_t StarMode);
+
+// Draws a star as its 2 x 2 dot on the back page, offset down by offsetY pixels.
+void DrawStar(const Star& star, int16_t offsetY);
+void DrawStars(int16_t offsetY);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The fade from white, the message box and the full-screen announcement.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// Sixteen grey steps from white to black, 0.04 s each.
+void FadeFromWhite();
+// A wrapped text in a box over the current picture until any key; returns that
+// key. With Flash the box ends with the white flash.
+int16_t ShowMessageBox(const std::string& Text, int16_t Font, int16_t Flash);
+// One big line over stars flying out of the centre.
+void ShowAnnouncement(const std::string& Text);
+
+}  // namespace shell

@@ -1,0 +1,129 @@
+// The starfield's motion rules and its drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/starfield.h"
+#include "platform/clock.h"
+#include "support/display.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace {
+
+using namespace game;
+
+class Starfield : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::FreshMachine();
+        platform::SeedRandom(7);
+    }
+};
+
+TEST_F(Starfield, DriftingStarsMoveOneUnitUpToSpeedSevenAndTwoAtFifteen) {
+    const struct {
+        int16_t Speed;
+        float Step;
+    } cases[] = {{1, 1.0f}, {7, 1.0f}, {8, 8 / 7.5f}, {15, 2.0f}};
+    for (const auto& c : cases) {
+        for (int16_t direction = 1; direction <= 4; ++direction) {
+            Star star{100, 100, c.Speed, 45, 77};
+            MoveStarDrift(star, direction);
+            const float dx = star.X - 100, dy = star.Y - 100;
+            const float expected[5][2] = {{}, {0, -c.Step}, {0, c.Step}, {-c.Step, 0}, {c.Step, 0}};
+            EXPECT_FLOAT_EQ(dx, expected[direction][0]) << c.Speed << " " << direction;
+            EXPECT_FLOAT_EQ(dy, expected[direction][1]) << c.Speed << " " << direction;
+            EXPECT_EQ(star.Angle, 45);  // drifting keeps the polar values
+            EXPECT_EQ(star.Radius, 77);
+        }
+    }
+}
+
+TEST_F(Starfield, ADriftingStarThatLeavesComesBackAtTheFarEdgeWithANewSpeed) {
+    Star star{10, 0.5f, 15, 0, 0};
+    MoveStarDrift(star, 1);  // up past the top
+    EXPECT_EQ(star.Y, 240);
+    EXPECT_GE(star.X, 1);
+    EXPECT_LE(star.X, 320);
+    Star right{319.5f, 20, 15, 0, 0};
+    MoveStarDrift(right, 4);
+    EXPECT_EQ(right.X, 0);
+    EXPECT_GE(right.Y, 1);
+}
+
+TEST_F(Starfield, TheGameFieldHoldsTheBottomEdgeButNotTheRightOne) {
+    const struct {
+        float X, Y;
+        bool Game, Whole;
+    } cases[] = {
+        {160, 240, true, true}, {320, 120, false, true}, {0, 120, false, true},
+        {160, 0, false, true},  {321, 10, false, false}, {10, 240.5f, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InsideGameField(c.X, c.Y), c.Game) << c.X << "," << c.Y;
+        EXPECT_EQ(InsideWholeField(c.X, c.Y), c.Whole) << c.X << "," << c.Y;
+    }
+}
+
+TEST_F(Starfield, OutwardStarsGrowTurnAndRestartNearTheCentreOnceOutside) {
+    Star star{0, 0, 12, 359, 10};  // speed 12: step 1.6, radius and angle + 2
+    MoveStarOutward(star, 160, 120, +1, &InsideGameField, 100);
+    EXPECT_EQ(star.Radius, 12);
+    EXPECT_EQ(star.Angle, 1);  // 361 loses 360
+    EXPECT_EQ(star.X, 160 + std::round(std::sin((180 - 1) / 180.0 * M_PI) * 12));
+
+    Star anti{0, 0, 1, 1, 10};
+    MoveStarOutward(anti, 160, 120, -1, &InsideGameField, 100);
+    EXPECT_EQ(anti.Angle, 360);  // 0 gains 360
+
+    // Straight down from (160, 120): radius 120 is y 240, still inside; 121 is not.
+    Star down{0, 0, 1, 180, 119};
+    MoveStarOutward(down, 160, 120, 0, &InsideGameField, 100);
+    EXPECT_EQ(down.Radius, 120);
+    EXPECT_EQ(down.Y, 240);
+    MoveStarOutward(down, 160, 120, 0, &InsideGameField, 100);
+    EXPECT_GE(down.Radius, 1);
+    EXPECT_LE(down.Radius, 100);
+    EXPECT_TRUE(InsideGameField(down.X, down.Y) || down.Radius == 100);
+}
+
+TEST_F(Starfield, InwardStarsRestartAtTheRimWhenTheyReachTheCentre) {
+    Star star{0, 0, 15, 90, 2};
+    MoveStarInward(star, 160, 120, 0);  // 2 - 2 = 0: back at the rim
+    EXPECT_EQ(star.Radius, 180);
+    // Far from the centre a star only moves in.
+    Star far{0, 0, 1, 90, 100};
+    MoveStarInward(far, 160, 120, 0);
+    EXPECT_EQ(far.Radius, 99);
+    EXPECT_EQ(far.X, 259);
+    EXPECT_EQ(far.Y, 120);
+}
+
+TEST_F(Starfield, InitStarsPlacesEveryStarOnItsBearingAndDistanceFromTheCentre) {
+    InitStars();
+    for (int i = 1; i <= StarCount; ++i) {
+        const Star& s = Stars[i];
+        ASSERT_GE(s.Speed, 1);
+        ASSERT_LE(s.Speed, 15);
+        ASSERT_GE(s.Radius, 1);
+        ASSERT_LE(s.Radius, 180);
+        const double a = (180 - s.Angle) / 180.0 * M_PI;
+        EXPECT_NEAR(s.X, 160 + std::sin(a) * s.Radius, 0.5001);
+        EXPECT_NEAR(s.Y, 120 + std::cos(a) * s.Radius, 0.5001);
+    }
+}
+
+TEST_F(Starfield, AStarIsATwoByTwoDotInTheGreyOfItsSpeed) {
+    platform::CreateSurface(support::GFXPage, 640, 480, 0);
+    DrawStar(Star{10, 20, 15, 0, 0}, 0);
+    DrawStar(Star{100, 100, 1, 0, 0}, 7);
+    EXPECT_EQ(support::GFXPage.Pixel(20, 40), 0xFFFFFFu);
+    EXPECT_EQ(support::GFXPage.Pixel(21, 41), 0xFFFFFFu);
+    EXPECT_EQ(support::GFXPage.Pixel(22, 40), 0u);
+    EXPECT_EQ(support::GFXPage.Pixel(200, 207), 0x111111u);
+    EXPECT_EQ(support::GFXPage.Pixel(201, 208), 0x111111u);
+    // A star off the page draws nothing and does no harm.
+    DrawStar(Star{-50, 1000, 3, 0, 0}, 0);
+}
+
+}  // namespace
