@@ -79,7 +79,8 @@ TEST_P(SoundFileTest, IsAShortCleanPcmWave) {
 
 INSTANTIATE_TEST_SUITE_P(Effects, SoundFileTest,
                          testing::Values("back", "blast", "build", "countA", "countB", "driveby", "eat", "move",
-                                         "nuke", "pup", "score", "select", "shot", "speed", "trap"));
+                                         "nuke", "pup", "score", "select", "shot", "speed", "trap"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(SoundFiles, EveryEffectSoundsDifferent) {
     std::set<std::vector<uint8_t>> seen;
