@@ -15,7 +15,7 @@ asm(".section .rodata.vq_pictures,\"a\",@progbits\n"
     ".size vq_picture_blob, . - vq_picture_blob\n"
     ".previous\n");
 
-extern "C" const uint8_t vq_picture_blob[];
+extern "C" __attribute__((visibility("hidden"))) const uint8_t vq_picture_blob[];
 
 namespace assets {
 namespace {
