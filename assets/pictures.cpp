@@ -1,20 +1,36 @@
-// Placeholder until the artwork lands: every sheet is black at its size.
+// The picture sheets, embedded in the program as one blob that the build's
+// picture generator writes (tools/assetgen, from the sources in
+// assets/pictures). The sheets lie in the blob in the order and at the sizes of
+// picture_layout.h.
 #include "assets/pictures.h"
 
-#include <vector>
+#include "assets/picture_layout.h"
+
+asm(".section .rodata.vq_pictures,\"a\",@progbits\n"
+    ".balign 16\n"
+    ".local vq_picture_blob\n"
+    ".type vq_picture_blob, @object\n"
+    "vq_picture_blob:\n"
+    ".incbin \"" VQ_PICTURE_BLOB "\"\n"
+    ".size vq_picture_blob, . - vq_picture_blob\n"
+    ".previous\n");
+
+extern "C" __attribute__((visibility("hidden"))) const uint8_t vq_picture_blob[];
 
 namespace assets {
 namespace {
-Picture Blank(int32_t w, int32_t h) {
-    static std::vector<uint8_t> black(640 * 960 * 3, 0);
-    return Picture{w, h, black.data()};
+Picture Sheet(int sheet) {
+    return Picture{kSheetSizes[sheet].Width, kSheetSizes[sheet].Height, vq_picture_blob + SheetOffset(sheet)};
 }
 }  // namespace
 
-Picture ScreensPicture() { return Blank(640, 960); }
-Picture LogoPicture() { return Blank(320, 242); }
-Picture TilesPicture() { return Blank(32, 272); }
-Picture PowerUpPicture() { return Blank(136, 67); }
-Picture FontPicture(int index) { return Blank(index == 0 ? 1045 : index == 1 ? 1012 : 330, 22); }
+Picture ScreensPicture() { return Sheet(kScreensSheet); }
+Picture LogoPicture() { return Sheet(kLogoSheet); }
+Picture TilesPicture() { return Sheet(kTilesSheet); }
+Picture PowerUpPicture() { return Sheet(kPowerUpSheet); }
+Picture FontPicture(int index) {
+    if (index < 0 || index >= kFontCount) return Picture{};
+    return Sheet(kFontSheet0 + index);
+}
 
 }  // namespace assets
