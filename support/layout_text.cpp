@@ -123,6 +123,10 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
         if (y > DisplayHeight) break;  // below the display: neither drawn nor counted
         if (end > start) {
             const std::string line = TrimSpaces(Text.substr(start, end - start));
+            // A line of blanks draws no glyph and leaves the glyph size as it
+            // found it: let that be the carried size, not an earlier call's.
+            TextGlyphWidth = state.GlyphWidth;
+            TextGlyphHeight = state.GlyphHeight;
             const int32_t top = ToInt32(y);
             if (Centered != 0)
                 CenteredLine(line, state.Font, top, state.PaintRop, state.MaskRop, Left,

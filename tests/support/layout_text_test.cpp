@@ -199,4 +199,15 @@ TEST_F(LayoutText, LinesThatCannotBreakBackStillMoveOn) {
     EXPECT_EQ(Measure("{WIDTH:0}" + std::string(500, 'A') + " B", 0), 1);
 }
 
+TEST_F(LayoutText, ALineOfBlanksCarriesTheStartingGlyphSize) {
+    // The first line is all blanks; what an earlier, unrelated call left in
+    // the text state must not leak into the lines after it.
+    const std::string text = "    " + std::string(40, 'A');
+    TextGlyphWidth = 3;
+    const int32_t first = Measure(text, 30);
+    TextGlyphWidth = 50;
+    EXPECT_EQ(Measure(text, 30), first);
+    EXPECT_EQ(first, 1 + 10);  // the blank line, then 40 glyphs four (three and one over) a line
+}
+
 }  // namespace
