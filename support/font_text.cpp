@@ -26,6 +26,11 @@ namespace {
 
 constexpr int32_t FontsWithStrips = 6;
 constexpr int AtSignGlyph = 32;  // code 64: never drawn, still advances
+// Glyphs of one call may cover at most this many times the target's area.
+// Text that is meant to be read never overlaps itself, so it stays far below;
+// a name with giant glyphs stepping back and forth would otherwise cost a page
+// per glyph.
+constexpr int64_t CoverageBudgetPages = 2;
 
 // The drawing state of one call: starts from the arguments, tags change it.
 struct PenState {
@@ -170,7 +175,8 @@ void ApplyTag(const std::string& tag, PenState& pen) {
 // Copies the cell of glyph index `glyph` of the current font to the pen's
 // place: the mask pass (and its bold copy one pixel right), then the glyph
 // pass (and its bold copy).
-void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_t penX, int32_t Y) {
+void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_t penX, int32_t Y,
+               int64_t& coverageLeft) {
     if (pen.MaskRop == 0 && pen.PaintRop == 0) return;
     if (glyph < 0 || glyph == AtSignGlyph) return;
     const int64_t width = pen.GlyphWidth, height = pen.GlyphHeight;
@@ -182,6 +188,11 @@ void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_
     if (cellX + cell.Width > strip->Width || 2 * int64_t{cell.Height} + 1 > strip->Height) return;
     // Nothing of a glyph that lies wholly off the target would land: copy nothing.
     if (width <= 0 || height <= 0 || penX >= target.Width || penX + width + 1 <= 0 || Y >= target.Height) return;
+    const bool bold = pen.Bold == -1;
+    const int64_t covered = (std::min<int64_t>(penX + width + (bold ? 1 : 0), target.Width) - std::max<int64_t>(penX, 0)) *
+                            (std::min<int64_t>(Y + height, target.Height) - std::max<int64_t>(Y, 0));
+    if (covered > coverageLeft) return;
+    coverageLeft -= covered;
 
     const int32_t x = static_cast<int32_t>(penX);
     const int32_t sx = static_cast<int32_t>(cellX);
@@ -193,7 +204,6 @@ void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_
             platform::StretchBlt(target, dx, Y, pen.GlyphWidth, pen.GlyphHeight, *strip, sx, sy, cell.Width,
                                  cell.Height, rop);
     };
-    const bool bold = pen.Bold == -1;
     if (pen.MaskRop != 0) {
         copy(x, cell.Height + 1, pen.MaskRop);
         if (bold) copy(x + 1, cell.Height + 1, pen.MaskRop);
@@ -230,6 +240,7 @@ int32_t DrawFontTextOrMeasure(const std::string& Text, int32_t Font, int32_t X, 
 
     // The pen runs in 64 bits: no number of glyphs of any width can overflow it.
     int64_t penX = X;
+    int64_t coverageLeft = target ? CoverageBudgetPages * target->Width * target->Height : 0;
     for (size_t i = 0; i < Text.size();) {
         if (markup && Text[i] == '{') {
             if (lastClose < i) break;  // an unclosed "{" hides the rest of the text
@@ -239,7 +250,7 @@ int32_t DrawFontTextOrMeasure(const std::string& Text, int32_t Font, int32_t X, 
             continue;
         }
         // Bytes from 128 on lie past every font's last cell: a gap of one glyph.
-        if (target) DrawGlyph(*target, pen, static_cast<unsigned char>(Text[i]) - 32, penX, Y);
+        if (target) DrawGlyph(*target, pen, static_cast<unsigned char>(Text[i]) - 32, penX, Y, coverageLeft);
         penX += pen.GlyphWidth;
         RaiseLineHeight(pen.GlyphHeight);
         TextGlyphWidth = pen.GlyphWidth;

@@ -221,6 +221,15 @@ TEST_F(FontText, HugeGlyphsCoverNoMoreThanThePage) {
     EXPECT_TRUE(PageUntouched());
 }
 
+TEST_F(FontText, GiantGlyphsSteppingBackStopAfterTwoPages) {
+    // Each of B and C would cover the whole page again; a call's glyphs may
+    // cover two pages' worth, so C is skipped and the width still counts it.
+    const std::string name = "{WIDTH:640}{HEIGHT:480}A{WIDTH:-640}@{WIDTH:640}B{WIDTH:-640}@{WIDTH:640}C";
+    EXPECT_EQ(Draw(name, 0, 0), 640);
+    EXPECT_EQ(At(0, 0), MarkerOf('B'));
+    EXPECT_EQ(At(64, 479), Green);  // the cell's column 1, stretched
+}
+
 TEST_F(FontText, UnknownTargetOnlyMeasures) {
     EXPECT_EQ(DrawFontText("AB", 1, 0, 0, SRCPAINT, SRCAND, 987654), 20);
     EXPECT_TRUE(PageUntouched());
