@@ -189,8 +189,9 @@ void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_
     // Nothing of a glyph that lies wholly off the target would land: copy nothing.
     if (width <= 0 || height <= 0 || penX >= target.Width || penX + width + 1 <= 0 || Y >= target.Height) return;
     const bool bold = pen.Bold == -1;
-    const int64_t covered = (std::min<int64_t>(penX + width + (bold ? 1 : 0), target.Width) - std::max<int64_t>(penX, 0)) *
-                            (std::min<int64_t>(Y + height, target.Height) - std::max<int64_t>(Y, 0));
+    const int64_t columns = std::min<int64_t>(penX + width + (bold ? 1 : 0), target.Width) - std::max<int64_t>(penX, 0);
+    const int64_t rows = std::min<int64_t>(Y + height, target.Height) - std::max<int64_t>(Y, 0);
+    const int64_t covered = columns * rows;
     if (covered > coverageLeft) return;
     coverageLeft -= covered;
 
