@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "shell/input_capture.h"
 #include "support/display.h"
+#include "support/font_text.h"
 #include "support/frame_timing.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
@@ -18,7 +19,7 @@ void Form_Load() {
     platform::RandomizeFromClock();
     SetMusicVolume(50);
     SoundVolume = 100;
-    // The fonts' 10 x 10 cells are set with the text module.
+    InitFontCells();
     ScreenWidth = 640;
     ScreenHeight = 480;
     DesktopWidth = static_cast<int16_t>(platform::GetSystemMetrics(0));

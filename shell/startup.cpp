@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
+#include "support/layout_text.h"
 #include "support/music.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
@@ -34,7 +35,7 @@ namespace {
 void RunStartUpSequence() {
     Wait(1);
     ClearScreen(0, -1, 0);
-    // "Loading..." is drawn here once the text engine is joined.
+    DrawFontTextCentered("Loading...", 1, 235, SRCPAINT, 0, 0, NotGiven, 0, 0, 20, 20);
     Present();
     Wait(1);
     RunMainMenu();

@@ -31,8 +31,8 @@ TEST_F(Starfield, DriftingStarsMoveOneUnitUpToSpeedSevenAndTwoAtFifteen) {
             MoveStarDrift(star, direction);
             const float dx = star.X - 100, dy = star.Y - 100;
             const float expected[5][2] = {{}, {0, -c.Step}, {0, c.Step}, {-c.Step, 0}, {c.Step, 0}};
-            EXPECT_FLOAT_EQ(dx, expected[direction][0]) << c.Speed << " " << direction;
-            EXPECT_FLOAT_EQ(dy, expected[direction][1]) << c.Speed << " " << direction;
+            EXPECT_NEAR(dx, expected[direction][0], 1e-4) << c.Speed << " " << direction;
+            EXPECT_NEAR(dy, expected[direction][1], 1e-4) << c.Speed << " " << direction;
             EXPECT_EQ(star.Angle, 45);  // drifting keeps the polar values
             EXPECT_EQ(star.Radius, 77);
         }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: it starts and presents, a second copy
 # ends at once, it minimises when it loses the focus (the desktop mode comes
-# back), it is restored (640 x 480 again), and it ends when the test ends it.
-# A screenshot of its first frame matches the headless runner's picture of the
-# same frame.
+# back and the game stands still), it is restored (640 x 480 again, and it goes
+# on), and it ends when the test ends it. A screenshot of its first frame
+# matches the headless runner's picture of the same frame.
+#
+# The screen is 640 x 480, so the desktop and the game's page are the same
+# size; the trace tells the switches apart by their order.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -27,7 +30,7 @@ wait_for() {
 
 for n in $(seq 90 140); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
   if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
@@ -54,16 +57,30 @@ timeout 10 "$build/vorquill" 2>second.log || fail "the second copy did not end c
 grep -q display second.log && fail "the second copy touched the display"
 kill -0 "$game_pid" || fail "the first copy ended"
 
-# Another window takes the focus: the game minimises and gives the desktop back.
+# count PATTERN: how many trace lines match
+count() { grep -c -- "$1" trace.log || true; }
+# wait_count PATTERN N SECONDS: until at least N lines match
+wait_count() {
+  local deadline=$((SECONDS + $3))
+  until [ "$(count "$1")" -ge "$2" ]; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.02
+  done
+}
+
+# Another window takes the focus: the game minimises, gives the desktop back
+# (a third switch) and stands still.
+[ "$(count '^[0-9.]* display')" -eq 2 ] || fail "expected two display switches at start"
 "$build/xgrab" unfocus
-wait_for trace.log "display 1024x768" 5 || fail "the game did not give the desktop back when it lost the focus"
-# The player brings it back: 640 x 480 again.
+wait_count '^[0-9.]* display' 3 5 || fail "the game did not give the desktop back when it lost the focus"
+sleep 0.5
+presents=$(count ' present ')
+sleep 0.5
+[ "$(count ' present ')" -eq "$presents" ] || fail "the game went on while minimised"
+# The player brings it back: 640 x 480 again, and the game goes on.
 "$build/xgrab" focus "$window"
-deadline=$((SECONDS + 5))
-until sed -n '/display 1024x768/,$p' trace.log | grep -q "display 640x480"; do
-  [ $SECONDS -ge $deadline ] && fail "the game did not come back to 640 x 480"
-  sleep 0.02
-done
+wait_count '^[0-9.]* display 640x480' 4 5 || fail "the game did not come back to 640 x 480"
+wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after the restore"
 
 kill -TERM "$game_pid"
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.02; done

@@ -225,7 +225,8 @@ Song ReadSong(const std::string& path) {
         for (const Chord& c : s.Chords) steps += c.Steps;
         if (steps != 16 * s.Bars) r.Error("the chords of section " + sectionName + " do not fill its " + std::to_string(s.Bars) + " bars");
         for (const auto& [partName, refs] : s.Parts) {
-            auto part = std::find_if(song.Parts.begin(), song.Parts.end(), [&](const MusicPart& p) { return p.Name == partName; });
+            const std::string& wanted = partName;
+            auto part = std::find_if(song.Parts.begin(), song.Parts.end(), [&](const MusicPart& p) { return p.Name == wanted; });
             if (part == song.Parts.end()) r.Error("section " + sectionName + " names no part " + partName);
             for (const std::string& ref : refs) {
                 const std::string base = ref.substr(0, ref.find_first_of("+-"));
