@@ -140,9 +140,13 @@ void SaveSaveData() {
     // moment leaves the old file or the new one.
     std::vector<uint8_t> bytes = SaveFileBytes();
     if (platform::FileExists(SaveFilePath)) {
-        const std::vector<uint8_t> old = platform::ReadWholeFile(SaveFilePath);
-        if (old.size() > bytes.size())
-            bytes.insert(bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(bytes.size()), old.end());
+        OpenSaveFile old{platform::OpenBinaryFile(SaveFilePath)};
+        const int64_t length = platform::BinaryFileLength(old.Handle);
+        const auto content = static_cast<int64_t>(bytes.size());
+        if (length > content) {
+            bytes.resize(static_cast<size_t>(length));
+            platform::ReadBinaryFile(old.Handle, content, bytes.data() + content, static_cast<size_t>(length - content));
+        }
     }
     platform::ReplaceWholeFile(SaveFilePath, bytes);
 }
