@@ -35,47 +35,48 @@ void SetDefaults() {
     UpdateCheckOff = 0;
 }
 
-// Reads the save file field by field from the front. Bytes past the end of the
-// file read as 0, so a field that lies wholly past the end reads as 0 and one
-// cut short keeps the bytes that are there with zeros for the rest.
-struct Reader {
+// Where the loader stands in the save file. Fields are read one by one from
+// the front; bytes past the end of the file read as 0, so a field that lies
+// wholly past the end reads as 0 and one cut short keeps the bytes that are
+// there with zeros for the rest.
+struct SaveFileCursor {
     int32_t File;
     int64_t Length;
     int64_t At = 0;
-
-    int16_t Int16() {
-        uint8_t b[2];
-        platform::ReadBinaryFile(File, At, b, sizeof b);
-        At += 2;
-        return static_cast<int16_t>(b[0] | (b[1] << 8));
-    }
-
-    double Double() {
-        uint8_t b[8];
-        platform::ReadBinaryFile(File, At, b, sizeof b);
-        At += 8;
-        uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-
-    // A name: its 16-bit length L, then L bytes. Only a damaged file has a
-    // length below 0 or one that runs past the end: a length below 0 reads as
-    // an empty name and the score follows the length at once; a name that runs
-    // past the end reads as the bytes that are there, and the fields after it
-    // lie past the end. Never more than the file holds is allocated.
-    std::string Name() {
-        const int16_t length = Int16();
-        if (length <= 0) return {};
-        const int64_t there = std::clamp<int64_t>(Length - At, 0, length);
-        std::string name(static_cast<size_t>(there), '\0');
-        platform::ReadBinaryFile(File, At, name.data(), name.size());
-        At += length;
-        return name;
-    }
 };
+
+int16_t ReadWord(SaveFileCursor& cursor) {
+    uint8_t b[2];
+    platform::ReadBinaryFile(cursor.File, cursor.At, b, sizeof b);
+    cursor.At += 2;
+    return static_cast<int16_t>(b[0] | (b[1] << 8));
+}
+
+double ReadScore(SaveFileCursor& cursor) {
+    uint8_t b[8];
+    platform::ReadBinaryFile(cursor.File, cursor.At, b, sizeof b);
+    cursor.At += 8;
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A name: its 16-bit length L, then L bytes. Only a damaged file has a length
+// below 0 or one that runs past the end: a length below 0 reads as an empty
+// name and the score follows the length at once; a name that runs past the end
+// reads as the bytes that are there, and every field after it lies past the
+// end. So a name never takes more memory than the file's size.
+std::string ReadName(SaveFileCursor& cursor) {
+    const int16_t length = ReadWord(cursor);
+    if (length <= 0) return {};
+    const int64_t there = std::clamp<int64_t>(cursor.Length - cursor.At, 0, length);
+    std::string name(static_cast<size_t>(there), '\0');
+    platform::ReadBinaryFile(cursor.File, cursor.At, name.data(), name.size());
+    cursor.At += length;
+    return name;
+}
 
 // Closes the file however the reading ends.
 struct OpenSaveFile {
@@ -83,13 +84,13 @@ struct OpenSaveFile {
     ~OpenSaveFile() { platform::CloseBinaryFile(Handle); }
 };
 
-void PutInt16(std::vector<uint8_t>& out, int16_t value) {
+void PutWord(std::vector<uint8_t>& out, int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
     out.push_back(static_cast<uint8_t>(bits & 0xFF));
     out.push_back(static_cast<uint8_t>(bits >> 8));
 }
 
-void PutDouble(std::vector<uint8_t>& out, double value) {
+void PutScore(std::vector<uint8_t>& out, double value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
@@ -98,19 +99,19 @@ void PutDouble(std::vector<uint8_t>& out, double value) {
 // The file's content: version, styles, key sets, scores, the update-check switch.
 std::vector<uint8_t> SaveFileBytes() {
     std::vector<uint8_t> out;
-    PutInt16(out, SaveFileVersion);
-    for (int16_t player = 1; player <= PlayerCount; ++player) PutInt16(out, SaveData.ControlStyle[player]);
+    PutWord(out, SaveFileVersion);
+    for (int16_t player = 1; player <= PlayerCount; ++player) PutWord(out, SaveData.ControlStyle[player]);
     for (int16_t player = 1; player <= PlayerCount; ++player)
-        for (auto field : KeyOrder) PutInt16(out, SaveData.PlayerKeys[player].*field);
+        for (auto field : KeyOrder) PutWord(out, SaveData.PlayerKeys[player].*field);
     for (int16_t entry = 1; entry <= HighScoreCount; ++entry) {
         const std::string& name = SaveData.HighScores[entry].Name;
         // A name's length is 16 bits; the name editor keeps names far shorter.
         if (name.size() > INT16_MAX) platform::RaiseError(platform::err::Overflow);
-        PutInt16(out, static_cast<int16_t>(name.size()));
+        PutWord(out, static_cast<int16_t>(name.size()));
         out.insert(out.end(), name.begin(), name.end());
-        PutDouble(out, SaveData.HighScores[entry].Score);
+        PutScore(out, SaveData.HighScores[entry].Score);
     }
-    PutInt16(out, UpdateCheckOff);
+    PutWord(out, UpdateCheckOff);
     return out;
 }
 
@@ -118,19 +119,19 @@ std::vector<uint8_t> SaveFileBytes() {
 
 void LoadSaveData() {
     OpenSaveFile file{platform::OpenBinaryFile(SaveFilePath)};  // a missing file is created empty
-    Reader read{file.Handle, platform::BinaryFileLength(file.Handle)};
-    if (read.Int16() != SaveFileVersion) {  // an empty file reads as version 0
-        SetDefaults();
+    SaveFileCursor cursor{file.Handle, platform::BinaryFileLength(file.Handle)};
+    if (ReadWord(cursor) != SaveFileVersion) {  // an empty file reads as version 0
+        SetDefaults();                          // and the file stays as it is
         return;
     }
-    for (int16_t player = 1; player <= PlayerCount; ++player) SaveData.ControlStyle[player] = read.Int16();
+    for (int16_t player = 1; player <= PlayerCount; ++player) SaveData.ControlStyle[player] = ReadWord(cursor);
     for (int16_t player = 1; player <= PlayerCount; ++player)
-        for (auto field : KeyOrder) SaveData.PlayerKeys[player].*field = read.Int16();
+        for (auto field : KeyOrder) SaveData.PlayerKeys[player].*field = ReadWord(cursor);
     for (int16_t entry = 1; entry <= HighScoreCount; ++entry) {
-        SaveData.HighScores[entry].Name = read.Name();
-        SaveData.HighScores[entry].Score = read.Double();
+        SaveData.HighScores[entry].Name = ReadName(cursor);
+        SaveData.HighScores[entry].Score = ReadScore(cursor);
     }
-    UpdateCheckOff = read.Int16() == -1 ? -1 : 0;
+    UpdateCheckOff = ReadWord(cursor) == -1 ? -1 : 0;  // the check is off only for exactly -1
 }
 
 void SaveSaveData() {
