@@ -8,7 +8,7 @@ namespace shell {
 int32_t LastKeyCode = 0;
 double LastKeyTime = 0;
 int32_t PendingKeyAscii = 0;
-PlayerKeyQueue KeyQueue[3];
+PlayerKeyQueue KeyQueue[PlayerCount + 1];
 
 namespace {
 

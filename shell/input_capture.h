@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "shell/save_file.h"
+
 namespace shell {
 
 extern int32_t LastKeyCode;      // the last recorded key or mouse button; 0 = none waiting
@@ -17,7 +19,7 @@ struct PlayerKeyQueue {
     int16_t Count = 0;
     int16_t Keys[KeyQueueLength + 1] = {};
 };
-extern PlayerKeyQueue KeyQueue[3];  // KeyQueue(1), KeyQueue(2)
+extern PlayerKeyQueue KeyQueue[PlayerCount + 1];  // KeyQueue(1), KeyQueue(2)
 
 void Form_KeyPress(int16_t KeyAscii);
 void Form_KeyDown(int16_t KeyCode);
