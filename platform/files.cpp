@@ -130,6 +130,7 @@ int64_t BinaryFileLength(int32_t handle) {
 
 void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count) {
     OpenFile& file = Get(handle);
+    if (count == 0) return;
     auto* out = static_cast<uint8_t*>(buffer);
     std::memset(out, 0, count);
     size_t done = 0;

@@ -1,0 +1,93 @@
+// LoadSaveData on arbitrary bytes of the save file, under libFuzzer with the
+// address and undefined-behaviour sanitizers. Each input also goes through the
+// scoreboard and back through the file: whatever loads must save and load
+// again to the same record, and loading never raises an error on a file that
+// can be read.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/program_error.h"
+#include "shell/save_file.h"
+#include "shell/scoreboard.h"
+
+namespace {
+
+std::string workFolder;
+
+void RemoveWorkFolder() {
+    std::remove((workFolder + "/vqdat/sav/Save.dat").c_str());
+    std::remove((workFolder + "/vqdat/sav/Save.dat.new").c_str());
+    rmdir((workFolder + "/vqdat/sav").c_str());
+    rmdir((workFolder + "/vqdat").c_str());
+    rmdir(workFolder.c_str());
+}
+
+bool SameRecord(const shell::SaveRecord& a, int16_t aFlag, const shell::SaveRecord& b, int16_t bFlag) {
+    if (aFlag != bFlag) return false;
+    if (std::memcmp(a.ControlStyle, b.ControlStyle, sizeof a.ControlStyle) != 0) return false;
+    if (std::memcmp(a.PlayerKeys, b.PlayerKeys, sizeof a.PlayerKeys) != 0) return false;
+    for (int e = 1; e <= shell::HighScoreCount; ++e) {
+        if (a.HighScores[e].Name != b.HighScores[e].Name) return false;
+        if (std::memcmp(&a.HighScores[e].Score, &b.HighScores[e].Score, sizeof(double)) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A working folder of its own with vqdat\sav, in memory where there is one:
+    // every save goes through fsync.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && *tmp ? tmp : "/tmp");
+    std::string pattern = base + "/vorquill-save-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    workFolder = pattern;
+    if (chdir(workFolder.c_str()) != 0 || mkdir("vqdat", 0755) != 0 || mkdir("vqdat/sav", 0755) != 0) std::abort();
+    std::atexit(&RemoveWorkFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FILE* file = std::fopen("vqdat/sav/Save.dat", "wb");
+    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+
+    try {
+        shell::LoadSaveData();
+    } catch (const platform::ProgramError&) {
+        std::abort();  // a readable file never fails to load
+    }
+    // Names read from a file of this version never hold more than the file.
+    const bool ours = size >= 1 && data[0] == 0xD2 && (size == 1 || data[1] == 0);
+    size_t held = 0;
+    for (int e = 1; e <= shell::HighScoreCount; ++e) held += shell::SaveData.HighScores[e].Name.size();
+    if (ours && held > size) std::abort();
+
+    // The unlock tests either answer or raise an overflow.
+    try {
+        shell::IsVersusUnlocked();
+        shell::IsTurboUnlocked();
+    } catch (const platform::ProgramError& error) {
+        if (error.Number() != platform::err::Overflow) std::abort();
+    }
+
+    const shell::SaveRecord loaded = shell::SaveData;
+    const int16_t flag = shell::UpdateCheckOff;
+    shell::SaveSaveData();
+    shell::SaveData = {};
+    shell::UpdateCheckOff = 7;
+    shell::LoadSaveData();
+    if (!SameRecord(loaded, flag, shell::SaveData, shell::UpdateCheckOff)) std::abort();
+
+    // Sorting ends, keeps every entry, and leaves no strictly higher score below a lower one.
+    shell::SortHighScores();
+    for (int e = 2; e <= shell::HighScoreCount; ++e)
+        if (shell::SaveData.HighScores[e].Score > shell::SaveData.HighScores[e - 1].Score) std::abort();
+    return 0;
+}

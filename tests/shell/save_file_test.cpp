@@ -1,0 +1,463 @@
+// The save file: first run, foreign versions, the update-check switch, saving
+// byte for byte through a temporary file with the old tail kept, damaged files,
+// a missing folder; the scoreboard's sort and the unlock tests.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/program_error.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/save_file.h"
+#include "shell/scoreboard.h"
+#include "shell/startup.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using shell::SaveData;
+
+// Builds a save file's bytes by hand, little-endian as the file stores them.
+struct FileBytes {
+    Bytes Out;
+    FileBytes& Word(int value) {
+        Out.push_back(static_cast<uint8_t>(value & 0xFF));
+        Out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+        return *this;
+    }
+    FileBytes& Words(std::initializer_list<int> values) {
+        for (int v : values) Word(v);
+        return *this;
+    }
+    FileBytes& Text(const std::string& text) {
+        Out.insert(Out.end(), text.begin(), text.end());
+        return *this;
+    }
+    FileBytes& Score(double score) {  // this machine is little-endian, as the file is
+        uint8_t raw[8];
+        std::memcpy(raw, &score, 8);
+        Out.insert(Out.end(), raw, raw + 8);
+        return *this;
+    }
+    FileBytes& Entry(const std::string& name, double score) { return Word(static_cast<int>(name.size())).Text(name).Score(score); }
+    // Version, both styles and both key sets.
+    FileBytes& Head(int style1 = 1, int style2 = 1) {
+        return Words({210, style1, style2})
+            .Words({38, 40, 37, 39, 105, 103, 99, 97, 102, 100})
+            .Words({87, 83, 65, 68, 79, 85, 190, 77, 76, 74});
+    }
+};
+
+const std::string Nyrax = "NYRAX SOFTWARE";
+
+Bytes DefaultFile() {
+    FileBytes file;
+    file.Head();
+    for (int i = 0; i < 10; ++i) file.Entry(Nyrax, 0);
+    return file.Word(0).Out;
+}
+
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::FreshMachine();
+        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        mkdir("vqdat", 0755);
+        mkdir("vqdat/sav", 0755);
+    }
+    static void Write(const Bytes& bytes, const char* path = "vqdat/sav/Save.dat") {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    static Bytes Read(const char* path = "vqdat/sav/Save.dat") {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool Exists(const char* path) {
+        struct stat st;
+        return stat(path, &st) == 0;
+    }
+    static std::vector<std::string> FilesInSav() {
+        std::vector<std::string> names;
+        DIR* dir = opendir("vqdat/sav");
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        closedir(dir);
+        return names;
+    }
+    static int32_t ErrorOf(void (*body)()) {
+        try {
+            body();
+        } catch (const platform::ProgramError& error) {
+            return error.Number();
+        }
+        return 0;
+    }
+    // Something other than the defaults in every field, so that a load that
+    // sets nothing shows.
+    static void Scramble() {
+        for (int p = 1; p <= 2; ++p) {
+            SaveData.ControlStyle[p] = 9;
+            SaveData.PlayerKeys[p] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+        }
+        for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"junk", 99};
+        shell::UpdateCheckOff = -1;
+    }
+    static void ExpectDefaults() {
+        const int16_t keys[3][10] = {{}, {38, 40, 37, 39, 105, 103, 99, 97, 102, 100}, {87, 83, 65, 68, 79, 85, 190, 77, 76, 74}};
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(SaveData.ControlStyle[p], 1) << "player " << p;
+            ExpectKeys(p, keys[p]);
+        }
+        for (int e = 1; e <= 10; ++e) {
+            EXPECT_EQ(SaveData.HighScores[e].Name, Nyrax) << "entry " << e;
+            EXPECT_EQ(SaveData.HighScores[e].Score, 0) << "entry " << e;
+        }
+        EXPECT_EQ(shell::UpdateCheckOff, 0);
+    }
+    static void ExpectKeys(int player, const int16_t (&expected)[10]) {
+        const shell::KeySet& k = SaveData.PlayerKeys[player];
+        const int16_t actual[10] = {k.Up,        k.Down,     k.Left,     k.Right,     k.UpRight,
+                                    k.UpLeft,    k.DownRight, k.DownLeft, k.Clockwise, k.Anticlockwise};
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(actual[i], expected[i]) << "player " << player << " key " << i;
+    }
+    std::string folder_;
+};
+
+TEST_F(SaveFile, AFirstRunGivesTheDefaultsLeavesAnEmptyFileAndSavesThe288Bytes) {
+    Scramble();
+    shell::LoadSaveData();
+    ExpectDefaults();
+    EXPECT_TRUE(Exists("vqdat/sav/Save.dat"));
+    EXPECT_EQ(Read().size(), 0u);
+    EXPECT_TRUE(testing_support::LogEvents("file").empty());  // creating it empty writes nothing
+
+    shell::SaveSaveData();
+    EXPECT_EQ(Read().size(), 288u);
+    EXPECT_EQ(Read(), DefaultFile());
+    EXPECT_EQ(testing_support::LogEvents("file"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});  // no temporary file stays behind
+}
+
+TEST_F(SaveFile, AFileOfAnotherVersionGivesTheDefaultsAndStaysUntouched) {
+    const Bytes foreign[] = {
+        {0xD3, 0x00, 2, 0, 3, 0, 1, 2, 3},  // 211
+        {0x00, 0xD2, 2, 0},                 // 210 the wrong way round
+        {0xD2, 0x01},                       // 466
+        {0, 0, 0xD2, 0},
+    };
+    for (const Bytes& bytes : foreign) {
+        Write(bytes);
+        Scramble();
+        shell::LoadSaveData();
+        ExpectDefaults();
+        EXPECT_EQ(Read(), bytes);
+    }
+}
+
+TEST_F(SaveFile, TheUpdateCheckIsOffOnlyWhenTheFlagIsExactlyMinusOne) {
+    const struct {
+        Bytes Flag;
+        int16_t Off;
+    } cases[] = {{{0xFF, 0xFF}, -1}, {{1, 0}, 0}, {{0, 0}, 0}, {{0xFE, 0xFF}, 0}, {{0xFF, 0x7F}, 0}, {{}, 0}};
+    for (const auto& c : cases) {
+        FileBytes file;
+        file.Head();
+        for (int i = 0; i < 10; ++i) file.Entry("AB", 1);
+        file.Out.insert(file.Out.end(), c.Flag.begin(), c.Flag.end());
+        Write(file.Out);
+        shell::UpdateCheckOff = 7;
+        shell::LoadSaveData();
+        EXPECT_EQ(shell::UpdateCheckOff, c.Off) << int(c.Flag.empty() ? -1 : c.Flag[0]);
+    }
+}
+
+// A record unlike the defaults everywhere: styles, keys (mouse buttons and a
+// code beyond a byte), empty and long names, fractions and negatives.
+void SetUnusualRecord() {
+    SaveData.ControlStyle[1] = 3;
+    SaveData.ControlStyle[2] = 2;
+    SaveData.PlayerKeys[1] = {1, 2, 300, -4, 5, 6, 7, 8, 9, 10};
+    SaveData.PlayerKeys[2] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const char* names[] = {"", "ANNA", "B0B 7", "ABCDEFGHIJKLMNO", "Z", "x y", "Q", "", "LONGER NAME 123", "ME"};
+    const double scores[] = {12345, 999.5, -3, 0, 1e15, 7, 6, 5, 4, 0.25};
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {names[e - 1], scores[e - 1]};
+    shell::UpdateCheckOff = -1;
+}
+
+TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
+    SetUnusualRecord();
+    shell::SaveSaveData();
+
+    FileBytes expected;
+    expected.Words({210, 3, 2}).Words({1, 2, 300, -4, 5, 6, 7, 8, 9, 10}).Words({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    expected.Entry("", 12345).Entry("ANNA", 999.5).Entry("B0B 7", -3).Entry("ABCDEFGHIJKLMNO", 0).Entry("Z", 1e15);
+    expected.Entry("x y", 7).Entry("Q", 6).Entry("", 5).Entry("LONGER NAME 123", 4).Entry("ME", 0.25).Word(-1);
+    EXPECT_EQ(Read(), expected.Out);
+
+    Scramble();
+    shell::LoadSaveData();
+    const shell::SaveRecord loaded = SaveData;
+    SetUnusualRecord();
+    EXPECT_EQ(loaded.ControlStyle[1], 3);
+    EXPECT_EQ(loaded.ControlStyle[2], 2);
+    EXPECT_EQ(std::memcmp(&loaded.PlayerKeys, &SaveData.PlayerKeys, sizeof loaded.PlayerKeys), 0);
+    for (int e = 1; e <= 10; ++e) {
+        EXPECT_EQ(loaded.HighScores[e].Name, SaveData.HighScores[e].Name) << e;
+        EXPECT_EQ(loaded.HighScores[e].Score, SaveData.HighScores[e].Score) << e;
+    }
+    EXPECT_EQ(shell::UpdateCheckOff, -1);
+}
+
+TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAfterTheFlagAndLoadBackExactly) {
+    shell::LoadSaveData();  // the default settings
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"ABCDEFGHIJKLMNO", 100.0 * e};
+    shell::SaveSaveData();
+    const Bytes before = Read();
+    ASSERT_EQ(before.size(), 148u + 150u);
+
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"AB", 50.0 * e};
+    shell::UpdateCheckOff = -1;
+    shell::SaveSaveData();
+    const Bytes after = Read();
+    FileBytes fresh;
+    fresh.Head();
+    for (int e = 1; e <= 10; ++e) fresh.Entry("AB", 50.0 * e);
+    fresh.Word(-1);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 168), fresh.Out);
+    EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(before.begin() + 168, before.end()));
+
+    Scramble();
+    shell::LoadSaveData();
+    for (int e = 1; e <= 10; ++e) {
+        EXPECT_EQ(SaveData.HighScores[e].Name, "AB");
+        EXPECT_EQ(SaveData.HighScores[e].Score, 50.0 * e);
+    }
+    EXPECT_EQ(shell::UpdateCheckOff, -1);
+    EXPECT_EQ(testing_support::LogEvents("file write"),
+              (std::vector<std::string>{"file write vqdat\\sav\\Save.dat 298", "file write vqdat\\sav\\Save.dat 298"}));
+}
+
+TEST_F(SaveFile, TheFileIsFoundAndReplacedWithoutRegardToCase) {
+    rmdir("vqdat/sav");
+    rmdir("vqdat");
+    mkdir("VQDat", 0755);
+    mkdir("VQDat/SAV", 0755);
+    FileBytes file;
+    file.Head(2, 3);
+    for (int e = 1; e <= 10; ++e) file.Entry("CASE", e);
+    Write(file.Word(0).Out, "VQDat/SAV/save.DAT");
+
+    shell::LoadSaveData();
+    EXPECT_EQ(SaveData.ControlStyle[2], 3);
+    EXPECT_EQ(SaveData.HighScores[10].Name, "CASE");
+    SaveData.HighScores[1].Name = "CASF";
+    shell::SaveSaveData();
+    EXPECT_EQ(Read("VQDat/SAV/save.DAT")[51], 'F');
+    EXPECT_FALSE(Exists("VQDat/SAV/Save.dat"));
+}
+
+// Damaged files: the loader reads what is there and gives 0 for the rest.
+TEST_F(SaveFile, DamagedNamesReadAsDocumented) {
+    // A negative name length reads as an empty name; the score follows the length word.
+    FileBytes negative;
+    negative.Head().Word(-5).Score(777);
+    for (int e = 2; e <= 10; ++e) negative.Entry("OK", e);
+    Write(negative.Word(-1).Out);
+    shell::LoadSaveData();
+    EXPECT_EQ(SaveData.HighScores[1].Name, "");
+    EXPECT_EQ(SaveData.HighScores[1].Score, 777);
+    EXPECT_EQ(SaveData.HighScores[10].Name, "OK");
+    EXPECT_EQ(SaveData.HighScores[10].Score, 10);
+    EXPECT_EQ(shell::UpdateCheckOff, -1);
+
+    // A name that runs past the end reads as the bytes that are there; everything after it is 0.
+    FileBytes pastEnd;
+    pastEnd.Head().Entry("FIRST", 5).Word(32767).Text("AB");
+    Write(pastEnd.Out);
+    Scramble();
+    shell::LoadSaveData();
+    EXPECT_EQ(SaveData.HighScores[1].Name, "FIRST");
+    EXPECT_EQ(SaveData.HighScores[2].Name, "AB");
+    EXPECT_EQ(SaveData.HighScores[2].Score, 0);
+    for (int e = 3; e <= 10; ++e) {
+        EXPECT_EQ(SaveData.HighScores[e].Name, "") << e;
+        EXPECT_EQ(SaveData.HighScores[e].Score, 0) << e;
+    }
+    EXPECT_EQ(shell::UpdateCheckOff, 0);
+    EXPECT_EQ(SaveData.PlayerKeys[2].Anticlockwise, 74);
+}
+
+TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
+    FileBytes full;
+    full.Head(2, 3);
+    full.Out[6] = 0x34;  // player 1's Up is 0x1234
+    full.Out[7] = 0x12;
+    for (int e = 1; e <= 10; ++e) full.Entry("NAME" + std::to_string(e), 1000.0 * e);
+    full.Word(-1);
+    const struct {
+        size_t Length;
+        int16_t Style2, Up1, Anticlockwise2;
+        std::string Name1;
+        double Score1;
+        std::string Name10;
+        int16_t Flag;
+    } cases[] = {
+        {4, 0, 0, 0, "", 0, "", 0},                     // after the first style
+        {7, 3, 0x34, 0, "", 0, "", 0},                  // half a key code: its low byte
+        {46, 3, 0x1234, 74, "", 0, "", 0},              // after the key sets
+        {47, 3, 0x1234, 74, "", 0, "", 0},              // half a name length: 5, with no name bytes
+        {50, 3, 0x1234, 74, "NA", 0, "", 0},            // in the middle of the first name
+        {53, 3, 0x1234, 74, "NAME1", 0, "", 0},         // before the first score
+        {61, 3, 0x1234, 74, "NAME1", 1000, "", 0},      // after the first score
+        {full.Out.size() - 9, 3, 0x1234, 74, "NAME1", 1000, "NAME10", 0},  // in the last score (its low bytes are 0)
+        {full.Out.size() - 2, 3, 0x1234, 74, "NAME1", 1000, "NAME10", 0},  // before the flag
+        {full.Out.size() - 1, 3, 0x1234, 74, "NAME1", 1000, "NAME10", 0},  // half the flag: 0x00FF is not -1
+        {full.Out.size(), 3, 0x1234, 74, "NAME1", 1000, "NAME10", -1},
+    };
+    for (const auto& c : cases) {
+        Write(Bytes(full.Out.begin(), full.Out.begin() + static_cast<std::ptrdiff_t>(c.Length)));
+        Scramble();
+        shell::LoadSaveData();
+        SCOPED_TRACE("cut at " + std::to_string(c.Length));
+        EXPECT_EQ(SaveData.ControlStyle[1], 2);
+        EXPECT_EQ(SaveData.ControlStyle[2], c.Style2);
+        EXPECT_EQ(SaveData.PlayerKeys[1].Up, c.Up1);
+        EXPECT_EQ(SaveData.PlayerKeys[2].Anticlockwise, c.Anticlockwise2);
+        EXPECT_EQ(SaveData.HighScores[1].Name, c.Name1);
+        EXPECT_EQ(SaveData.HighScores[1].Score, c.Score1);
+        EXPECT_EQ(SaveData.HighScores[10].Name, c.Name10);
+        EXPECT_EQ(shell::UpdateCheckOff, c.Flag);
+    }
+    // Every other cut loads too, and loading never writes.
+    for (size_t length = 2; length < full.Out.size(); ++length) {
+        const Bytes cut(full.Out.begin(), full.Out.begin() + static_cast<std::ptrdiff_t>(length));
+        Write(cut);
+        shell::LoadSaveData();
+        EXPECT_EQ(Read(), cut);
+        size_t held = 0;
+        for (int e = 1; e <= 10; ++e) held += SaveData.HighScores[e].Name.size();
+        EXPECT_LE(held, length) << length;
+    }
+    EXPECT_TRUE(testing_support::LogEvents("file").empty());
+}
+
+TEST_F(SaveFile, AMissingSaveFolderIsPathNotFoundOnLoadingAndOnSaving) {
+    rmdir("vqdat/sav");
+    EXPECT_EQ(ErrorOf(&shell::LoadSaveData), platform::err::PathNotFound);
+    EXPECT_EQ(ErrorOf(&shell::SaveSaveData), platform::err::PathNotFound);
+    EXPECT_FALSE(Exists("vqdat/sav"));
+}
+
+TEST_F(SaveFile, AMissingSaveFolderAtStartUpEndsInTheErrorBox) {
+    rmdir("vqdat/sav");
+    platform::WindowHandlers handlers = shell::MainWindowHandlers();
+    handlers.Activate = [] { shell::RunGuarded(&shell::LoadSaveData); };
+    platform::RunMainWindow(handlers);
+    const auto boxes = testing_support::LogEvents("msgbox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("(#76)"), std::string::npos) << boxes[0];
+}
+
+TEST_F(SaveFile, ResettingTheScoresTouchesNeitherTheSettingsNorTheFile) {
+    Write(DefaultFile());
+    SetUnusualRecord();
+    shell::ResetHighScores();
+    for (int e = 1; e <= 10; ++e) {
+        EXPECT_EQ(SaveData.HighScores[e].Name, Nyrax);
+        EXPECT_EQ(SaveData.HighScores[e].Score, 0);
+    }
+    EXPECT_EQ(SaveData.ControlStyle[1], 3);
+    EXPECT_EQ(SaveData.PlayerKeys[1].Left, 300);
+    EXPECT_EQ(shell::UpdateCheckOff, -1);
+    EXPECT_EQ(Read(), DefaultFile());
+}
+
+// The scoreboard.
+
+void SetScores(std::initializer_list<double> scores) {
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"S" + std::to_string(e), 0};
+    int e = 0;
+    for (double s : scores) SaveData.HighScores[++e].Score = s;
+}
+
+TEST(Scoreboard, TheGamesOpenAtTenAndTwentyThousandOfTheRoundedRunningTotal) {
+    const struct {
+        std::vector<double> Scores;
+        int16_t Versus, Turbo;
+    } cases[] = {
+        {{6000, 3999}, 0, 0},
+        {{6000, 4000}, -1, 0},
+        {{6000, 3999, 0, 0, 0, 0, 0, 0, 0, 1}, -1, 0},
+        {{2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000}, -1, -1},
+        {{19999}, -1, 0},
+        // Rounded after each addition, halves to even: 999.5 -> 1000, 1999.5 -> 2000, ... -> 10000,
+        // where the plain sum would be 9995.
+        {{999.5, 999.5, 999.5, 999.5, 999.5, 999.5, 999.5, 999.5, 999.5, 999.5}, -1, 0},
+        {{1999.5, 1999.5, 1999.5, 1999.5, 1999.5, 1999.5, 1999.5, 1999.5, 1999.5, 1999.5}, -1, -1},
+        // 9998.5 -> 9998, and each 0.5 more rounds back to 9998, where the plain sum would be 10000.
+        {{9998.5, 0.5, 0.5, 0.5}, 0, 0},
+        // 9998 + 1.5 = 9999.5 -> 10000.
+        {{9998, 1.5}, -1, 0},
+        // 9999.4 -> 9999 at once, so 0.4 more never counts.
+        {{9999.4, 0.4}, 0, 0},
+        {{30000, -20001.5}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetScores({});
+        for (size_t i = 0; i < c.Scores.size(); ++i) SaveData.HighScores[i + 1].Score = c.Scores[i];
+        EXPECT_EQ(shell::IsVersusUnlocked(), c.Versus) << c.Scores[0];
+        EXPECT_EQ(shell::IsTurboUnlocked(), c.Turbo) << c.Scores[0];
+    }
+}
+
+TEST(Scoreboard, ATotalBeyond32BitsIsAnOverflow) {
+    const double bad[] = {2147483648.0, -2147483650.0, NAN, INFINITY};
+    for (double score : bad) {
+        SetScores({1, score});
+        for (auto test : {&shell::IsVersusUnlocked, &shell::IsTurboUnlocked}) {
+            try {
+                test();
+                ADD_FAILURE() << score;
+            } catch (const platform::ProgramError& error) {
+                EXPECT_EQ(error.Number(), platform::err::Overflow) << score;
+            }
+        }
+    }
+    SetScores({2147483647.0});
+    EXPECT_EQ(shell::IsTurboUnlocked(), -1);
+}
+
+TEST(Scoreboard, SortingPutsTheHighestFirstAndKeepsEqualScoresInTheirOrder) {
+    const struct {
+        std::vector<double> Scores;
+        std::vector<int> Order;  // the entries' old numbers, top to bottom
+    } cases[] = {
+        // Entry 10 newer than entry 9 with the same 800.
+        {{9000, 8000, 7000, 6000, 5000, 4000, 3000, 500, 800, 800}, {1, 2, 3, 4, 5, 6, 7, 9, 10, 8}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {10, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {{5, 5, 7, 5, 5, 7, 5, 5, 7, 5}, {3, 6, 9, 1, 2, 4, 5, 7, 8, 10}},
+        {{-1, 0, 0.5, 0.25, 0, 0, 0, 0, 0, -2}, {3, 4, 2, 5, 6, 7, 8, 9, 1, 10}},
+    };
+    for (const auto& c : cases) {
+        for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {std::to_string(e), c.Scores[static_cast<size_t>(e - 1)]};
+        shell::SortHighScores();
+        std::vector<int> order;
+        for (int e = 1; e <= 10; ++e) order.push_back(std::stoi(SaveData.HighScores[e].Name));
+        EXPECT_EQ(order, c.Order);
+        for (int e = 1; e <= 10; ++e)
+            EXPECT_EQ(SaveData.HighScores[e].Score, c.Scores[static_cast<size_t>(order[static_cast<size_t>(e - 1)] - 1)]);
+    }
+}
+
+}  // namespace
