@@ -98,8 +98,8 @@ constexpr int16_t FadePhase = 15;
 constexpr int16_t CreditsPhase = 16;
 constexpr int16_t IntroOver = 17;
 
-void PlaceStarAtRightEdge(game::Star& star) {
-    star.X = 320;
+// A new height in the intro's band (20 to 239) and a new speed.
+void NewStarHeightAndSpeed(game::Star& star) {
     star.Y = static_cast<float>(Dice(220, 1) + 19);
     star.Speed = static_cast<int16_t>(Dice(15, 1));
 }
@@ -120,7 +120,10 @@ void MoveAndDrawIntroStars() {
     for (int i = 1; i <= IntroStarCount; ++i) {
         game::Star& star = game::Stars[i];
         star.X = static_cast<float>(star.X - Clamp(star.Speed / 7.5, 1, NotGiven));
-        if (star.X < 0) PlaceStarAtRightEdge(star);
+        if (star.X < 0) {
+            star.X = 320;  // drawn just off the page; it shows from the next frame
+            NewStarHeightAndSpeed(star);
+        }
         DrawIntroStar(star);
     }
 }
@@ -162,6 +165,8 @@ void DrawCredits() {
 void IntroStep(int16_t& Phase, int16_t& Counter) {
     switch (Phase) {
         case 0:
+            // The flash's hold counts in this frame's time: the frame overruns
+            // its period and the next one follows at once.
             WhiteFlash();
             PlaySoundEffect("vqdat\\sfx\\driveby.dat");
             Phase = 1;
@@ -249,8 +254,7 @@ void PlayIntro() {
     for (int i = 1; i <= IntroStarCount; ++i) {
         game::Star& star = game::Stars[i];
         star.X = static_cast<float>(Dice(320, 1));
-        star.Y = static_cast<float>(Dice(220, 1) + 19);
-        star.Speed = static_cast<int16_t>(Dice(15, 1));
+        NewStarHeightAndSpeed(star);
     }
     BeginFrames();
 
