@@ -243,10 +243,8 @@ TEST(ChoiceMenu, TheNextMenuGoesOnCirclingFromWhereTheLastStopped) {
         {Key(1.34, Enter)}, 1.5, &TestPictures, {1.37});  // the snapshot: the second menu's first frame
     EXPECT_EQ(end, "until");
     ASSERT_EQ(firstMenuFrames, 45);  // 45 frames of 0.03 s turn the column half round
-    ASSERT_EQ(platform::virt::Snapshots().size(), 1u);
-    ASSERT_TRUE(platform::virt::Snapshots()[0].Taken);
     // Half round: 16 pixels above the rest instead of the first frame's 16 below.
-    EXPECT_EQ(FindColour(platform::virt::Snapshots()[0].Page, MarkerOf('<')), (Spot{290, 235 - 16}));
+    EXPECT_EQ(FindColour(screen_machine::SnapshotPage(0), MarkerOf('<')), (Spot{290, 235 - 16}));
 }
 
 // ---------------------------------------------------------------------------

@@ -59,7 +59,7 @@ TEST(FadeFromWhite, StepsFromWhiteToBlackInSixteenPresents) {
     ASSERT_EQ(platform::virt::Snapshots().size(), 16u);
     for (int step = 0; step < 16; ++step) {
         const uint32_t grey = static_cast<uint32_t>(15 - step) * 0x111111u;
-        EXPECT_TRUE(AllOneColour(platform::virt::Snapshots()[step].Page, grey)) << "step " << step;
+        EXPECT_TRUE(AllOneColour(screen_machine::SnapshotPage(step), grey)) << "step " << step;
     }
     EXPECT_TRUE(AllOneColour(platform::virt::LastPresented(), 0));
     EXPECT_GE(returnedAt, 0.64);
@@ -163,7 +163,7 @@ TEST(Announcement, DrawsStarsTextAndBarsAndClosesOnEnter) {
     ASSERT_EQ(screen_machine::Run([] { shell::ShowAnnouncement("TIE!"); }, {Key(0.05, Enter)}, 5,
                                   &StarsForTheAnnouncement, {0.005}),
               "activate returned");
-    const platform::Surface& first = platform::virt::Snapshots().at(0).Page;
+    const platform::Surface& first = screen_machine::SnapshotPage(0);
     // Radius 10 + 1 straight up from (160, 120): the dot at (320, 218), speed 1's grey.
     for (const auto& [x, y] : {std::pair{320, 218}, {321, 218}, {320, 219}, {321, 219}})
         EXPECT_EQ(first.Pixel(x, y), 0x111111u) << x << "," << y;

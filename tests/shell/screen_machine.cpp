@@ -1,5 +1,7 @@
 #include "tests/shell/screen_machine.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/input_capture.h"
@@ -36,9 +38,10 @@ void Activate() {
 }  // namespace
 
 std::string Run(const std::function<void()>& body, const std::vector<InputEvent>& input, double until,
-                const std::function<void()>& prepare, const std::vector<double>& snapshots) {
+                const std::function<void()>& prepare, const std::vector<double>& snapshots, double timeOfDay) {
     platform::virt::Options options;
     options.Until = until;
+    options.TimeOfDay = timeOfDay;
     testing_support::FreshMachine(options);
     shell::LastKeyCode = 0;  // as when the program starts
     shell::LastKeyTime = 0;
@@ -55,6 +58,15 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
     handlers.MouseDown = &shell::Form_MouseDown;
     platform::RunMainWindow(handlers);
     return platform::virt::EndReason();
+}
+
+const platform::Surface& SnapshotPage(size_t i) {
+    static platform::Surface blank;
+    const auto& snapshots = platform::virt::Snapshots();
+    if (i < snapshots.size() && snapshots[i].Taken) return snapshots[i].Page;
+    ADD_FAILURE() << "snapshot " << i << " was not taken";
+    platform::CreateSurface(blank, 640, 480, 0);
+    return blank;
 }
 
 Spot FindColour(const platform::Surface& page, uint32_t colour) {

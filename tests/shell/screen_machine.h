@@ -23,10 +23,14 @@ inline InputEvent Click(double time, int32_t button) { return {time, InputKind::
 // returns cannot hang a test), the input scheduled, then body run as the
 // window's activation handler. prepare runs after loading, before body, to
 // replace sheets with test pictures; a snapshot of the presented page is
-// asked for at each of the snapshot times. Returns the end reason: "activate
-// returned" when body came back.
+// asked for at each of the snapshot times; the clock of the day starts at
+// timeOfDay. Returns the end reason: "activate returned" when body came back.
 std::string Run(const std::function<void()>& body, const std::vector<InputEvent>& input = {}, double until = 20,
-                const std::function<void()>& prepare = {}, const std::vector<double>& snapshots = {});
+                const std::function<void()>& prepare = {}, const std::vector<double>& snapshots = {},
+                double timeOfDay = 43200);
+
+// The page of snapshot i; a test failure and a blank page when it was not taken.
+const platform::Surface& SnapshotPage(size_t i);
 
 // The first pixel, row by row, of the given colour; {-1, -1} when there is none.
 struct Spot {
