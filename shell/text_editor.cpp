@@ -1,0 +1,87 @@
+#include "shell/text_editor.h"
+
+#include "game/starfield.h"
+#include "platform/clock.h"
+#include "shell/input_capture.h"
+#include "shell/screen_furniture.h"
+#include "support/display.h"
+#include "support/frame_timing.h"
+#include "support/layout_text.h"
+#include "support/rounding.h"
+#include "support/sound_effects.h"
+#include "support/text_routines.h"
+
+namespace shell {
+
+using namespace support;
+
+namespace {
+
+constexpr size_t MaxTextLength = 15;
+
+bool Accepted(int32_t k) {
+    return k == 32 || (k >= 48 && k <= 57) || (k >= 65 && k <= 90) || (k >= 97 && k <= 122);
+}
+
+// "-" in the half seconds of the clock that round to an even number, so the
+// cursor blinks once a second.
+std::string Cursor() {
+    const int64_t halves = RoundHalfEven<int64_t>(static_cast<double>(platform::TimeOfDay()) / 0.5);
+    return halves % 2 == 0 ? "-" : " ";
+}
+
+void DrawEditorFrame(const std::string& Prompt, const std::string& text, int16_t Masked) {
+    ClearScreen(0, -1, 0);
+    for (int i = 1; i <= game::StarCount; ++i) {
+        game::MoveStarOutward(game::Stars[i], 160, 105, 0, &game::InsideWholeField, 50);
+        game::DrawStar(game::Stars[i], 0);
+    }
+    DrawScreenBars();
+    DrawFontTextCentered(Prompt, 1, 170, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
+    // The leading blank balances the cursor, so the text itself stays centred.
+    const std::string shown = Masked != 0 ? std::string(text.size(), '*') : text;
+    DrawFontTextCentered(" " + shown + Cursor(), 1, 200, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
+    DrawFontTextCentered("HIGH SCORE!", 1, 5, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 30);
+    Present();
+}
+
+}  // namespace
+
+std::string EditText(const std::string& Prompt, int16_t Masked) {
+    LastKeyCode = 0;
+    PendingKeyAscii = 0;
+    std::string text;
+    BeginFrames();
+
+    bool done = false;
+    while (!done) {
+        DrawEditorFrame(Prompt, text, Masked);
+        EndFrame(0.04);
+
+        // At most one typed character per frame.
+        const int32_t k = PendingKeyAscii;
+        PendingKeyAscii = 0;
+        if (k == 8) {  // Backspace
+            if (!text.empty()) text.pop_back();
+            PlaySoundEffect("vqdat\\sfx\\move.dat");
+        } else if (k == 13) {  // Enter: a text of at least two characters, blanks counted
+            if (text.size() >= 2) {
+                PlaySoundEffect("vqdat\\sfx\\select.dat");
+                done = true;
+            }
+        } else if (k == 27) {  // Escape: nothing given
+            text.clear();
+            PlaySoundEffect("vqdat\\sfx\\back.dat");
+            done = true;
+        } else if (Accepted(k)) {
+            if (text.size() < MaxTextLength) text += static_cast<char>(k);
+            PlaySoundEffect("vqdat\\sfx\\move.dat");
+        }
+    }
+
+    LastKeyCode = 0;
+    PendingKeyAscii = 0;
+    return ProperCase(TrimSpaces(text));
+}
+
+}  // namespace shell

@@ -1,0 +1,98 @@
+#include "tests/shell/screen_machine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "shell/input_capture.h"
+#include "support/display.h"
+#include "support/font_text.h"
+#include "support/frame_timing.h"
+#include "support/sound_effects.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace screen_machine {
+
+namespace {
+
+std::function<void()> screenBody;
+std::function<void()> screenPrepare;
+
+void Load() {
+    support::InitSound();
+    platform::RandomizeFromClock();
+    support::SoundVolume = 100;
+    support::InitFontCells();
+    support::ScreenWidth = 640;
+    support::ScreenHeight = 480;
+    support::CreatePictureSurfaces();
+    support::SetDisplayMode(640, 480);
+    support::InitTimer();
+}
+
+void Activate() {
+    if (screenPrepare) screenPrepare();
+    screenBody();
+}
+
+}  // namespace
+
+std::string Run(const std::function<void()>& body, const std::vector<InputEvent>& input, double until,
+                const std::function<void()>& prepare, const std::vector<double>& snapshots, double timeOfDay) {
+    platform::virt::Options options;
+    options.Until = until;
+    options.TimeOfDay = timeOfDay;
+    testing_support::FreshMachine(options);
+    shell::LastKeyCode = 0;  // as when the program starts
+    shell::LastKeyTime = 0;
+    shell::PendingKeyAscii = 0;
+    for (const InputEvent& event : input) platform::virt::Schedule(event);
+    for (double t : snapshots) platform::virt::RequestSnapshot(t);
+    screenBody = body;
+    screenPrepare = prepare;
+    platform::WindowHandlers handlers;
+    handlers.Load = &Load;
+    handlers.Activate = &Activate;
+    handlers.KeyDown = &shell::Form_KeyDown;
+    handlers.KeyPress = &shell::Form_KeyPress;
+    handlers.MouseDown = &shell::Form_MouseDown;
+    platform::RunMainWindow(handlers);
+    return platform::virt::EndReason();
+}
+
+const platform::Surface& SnapshotPage(size_t i) {
+    static platform::Surface blank;
+    const auto& snapshots = platform::virt::Snapshots();
+    if (i < snapshots.size() && snapshots[i].Taken) return snapshots[i].Page;
+    ADD_FAILURE() << "snapshot " << i << " was not taken";
+    platform::CreateSurface(blank, 640, 480, 0);
+    return blank;
+}
+
+Spot FindColour(const platform::Surface& page, uint32_t colour) {
+    for (int32_t y = 0; y < page.Height; ++y)
+        for (int32_t x = 0; x < page.Width; ++x)
+            if (page.Pixel(x, y) == colour) return {x, y};
+    return {};
+}
+
+int32_t LitPixelsOutsideRows(const platform::Surface& page, const std::vector<std::pair<int32_t, int32_t>>& rows) {
+    int32_t lit = 0;
+    for (int32_t y = 0; y < page.Height; ++y) {
+        bool inside = false;
+        for (const auto& [first, last] : rows) inside = inside || (y >= first && y <= last);
+        if (inside) continue;
+        for (int32_t x = 0; x < page.Width; ++x)
+            if (page.Pixel(x, y) != 0) ++lit;
+    }
+    return lit;
+}
+
+std::vector<std::string> Sounds() { return testing_support::LogEvents("sound "); }
+
+void PlainTitleScene(uint32_t colour) {
+    for (int32_t y = 0; y < 480; ++y)
+        for (int32_t x = 0; x < 640; ++x) support::Screens.Pixels[static_cast<size_t>(y) * 640 + x] = colour;
+}
+
+}  // namespace screen_machine
