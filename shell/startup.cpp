@@ -4,8 +4,10 @@
 
 #include "platform/program_error.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
-#include "shell/main_window.h"
+#include "shell/intro.h"
+#include "shell/main_menu.h"
+#include "shell/modal_screens.h"
+#include "shell/save_file.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"
@@ -19,25 +21,23 @@ using namespace support;
 
 namespace {
 
-// Until the main menu is joined, the program waits here on a black page;
-// Escape takes the quitting path.
-[[noreturn]] void RunMainMenu() {
-    LastKeyCode = 0;
-    BeginFrames();
-    for (;;) {
-        if (LastKeyCode == 27) QuitProgram();
-        ClearScreen(0, -1, 0);
-        Present();
-        EndFrame(0.03);
-    }
+// A start-up screen: one line in the middle of a black page, held 1 s.
+void ShowStartUpLine(const std::string& text) {
+    ClearScreen(0, -1, 0);
+    DrawFontTextCentered(text, 1, 235, SRCPAINT, 0, 0, NotGiven, 0, 0, 20, 20);
+    Present();
+    Wait(1);
 }
 
 void RunStartUpSequence() {
     Wait(1);
-    ClearScreen(0, -1, 0);
-    DrawFontTextCentered("Loading...", 1, 235, SRCPAINT, 0, 0, NotGiven, 0, 0, 20, 20);
-    Present();
-    Wait(1);
+    ShowStartUpLine("Loading...");
+    LoadSaveData();
+    if (UpdateCheckOff == 0) {
+        ShowStartUpLine("Checking for updates...");
+        // The version check joins here with the online service.
+    }
+    PlayIntro();
     RunMainMenu();
 }
 
@@ -54,7 +54,9 @@ void FatalError(int32_t number) {
 }
 
 void QuitProgram() {
+    FadeFromWhite();
     FadeOutMusic(50, 0, 5, 0);
+    SaveSaveData();
     SetDisplayMode(DesktopWidth, DesktopHeight);
     ShutdownSound();
     platform::EndProgram("quit");

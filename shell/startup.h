@@ -13,7 +13,8 @@ void RunGuarded(void (*sequence)());
 // "Error!" box, the end.
 [[noreturn]] void FatalError(int32_t number);
 
-// The quitting path of "QUIT": fade, save, desktop mode, sound released, the end.
+// The quitting path of "QUIT" (and of the update prompt's "NO"): fade, save,
+// desktop mode, sound released, the end.
 [[noreturn]] void QuitProgram();
 
 }  // namespace shell

@@ -3,15 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/display.h"
 #include "platform/program_error.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "shell/save_file.h"
 #include "shell/startup.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
+
+// Every test runs the game in a copy of the data folder.
+class WindowLife : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    static void Run(double until, const std::string& script = "") {
+        platform::virt::Options options;
+        options.Until = until;
+        testing_support::FreshMachine(options);
+        std::vector<platform::virt::InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(platform::virt::ParseScript(script, events, error)) << error;
+        for (const auto& e : events) platform::virt::Schedule(e);
+        platform::RunMainWindow(shell::MainWindowHandlers());
+    }
+    std::string folder_;
+};
 
 // The events of the log after the time stamp, and the time stamps alone.
 std::vector<std::string> Events() {
@@ -26,7 +51,7 @@ double TimeOf(const std::string& event) {
     return -1;
 }
 
-TEST(WindowLife, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
+TEST_F(WindowLife, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
     platform::virt::Options options;
     options.PreviousInstance = true;
     testing_support::FreshMachine(options);
@@ -34,17 +59,14 @@ TEST(WindowLife, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
     EXPECT_EQ(Events(), std::vector<std::string>{"exit second copy"});
 }
 
-TEST(WindowLife, TheLoadHandlerSwitchesTo640x480AndTheFirstShowingKeepsIt) {
-    platform::virt::Options options;
-    options.Until = 0.5;
-    testing_support::FreshMachine(options);
-    platform::RunMainWindow(shell::MainWindowHandlers());
+TEST_F(WindowLife, TheLoadHandlerSwitchesTo640x480AndTheFirstShowingKeepsIt) {
+    Run(0.5);
     EXPECT_EQ(testing_support::LogEvents("display"), (std::vector<std::string>{"display 640x480", "display 640x480"}));
 }
 
 void RaiseFileNotFound() { platform::RaiseError(platform::err::FileNotFound); }
 
-TEST(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
+TEST_F(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
     testing_support::FreshMachine();
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
     handlers.Activate = [] { shell::RunGuarded(&RaiseFileNotFound); };
@@ -58,13 +80,8 @@ TEST(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
                                         "exit error"}));
 }
 
-TEST(WindowLife, LosingTheFocusMinimisesGivesTheDesktopBackAndStandsStillUntilRestored) {
-    platform::virt::Options options;
-    options.Until = 8;
-    testing_support::FreshMachine(options);
-    platform::virt::Schedule({3.0, platform::virt::InputKind::FocusLost, 0, 0});
-    platform::virt::Schedule({5.0, platform::virt::InputKind::Restore, 0, 0});
-    platform::RunMainWindow(shell::MainWindowHandlers());
+TEST_F(WindowLife, LosingTheFocusMinimisesGivesTheDesktopBackAndStandsStillUntilRestored) {
+    Run(8, "3 focus lost\n5 restore\n");
 
     const double desktop = TimeOf("display 1920x1080");
     EXPECT_GE(desktop, 3.0);
@@ -83,6 +100,95 @@ TEST(WindowLife, LosingTheFocusMinimisesGivesTheDesktopBackAndStandsStillUntilRe
             EXPECT_FALSE(t > desktop + 0.05 && t < 5.0) << line;
         }
     }
+}
+
+// The time of the first line whose event starts with prefix, or -1.
+double FirstTime(const std::string& prefix) {
+    const auto lines = platform::virt::Log();
+    for (const auto& line : lines)
+        if (line.compare(line.find(' ') + 1, prefix.size(), prefix) == 0) return std::stod(line);
+    return -1;
+}
+
+TEST_F(WindowLife, TheUpdateCheckScreenHoldsOneSecondUnlessTheCheckIsOff) {
+    // The intro's first sound marks its start.
+    Run(3.5);
+    EXPECT_NEAR(FirstTime("sound"), 3.0, 0.05);  // loading 1 s, "Checking for updates..." 1 s
+    EXPECT_TRUE(std::filesystem::exists("vqdat/sav/Save.dat"));  // loading made the file
+
+    shell::LoadSaveData();
+    shell::UpdateCheckOff = -1;
+    shell::SaveSaveData();
+    Run(3.5);
+    EXPECT_NEAR(FirstTime("sound"), 2.0, 0.05);  // straight from the loading screen to the intro
+}
+
+TEST_F(WindowLife, AMissingSaveFolderEndsInTheErrorBox) {
+    std::filesystem::remove_all("vqdat/sav");
+    Run(10);
+    EXPECT_EQ(platform::virt::EndReason(), "error");
+    EXPECT_EQ(testing_support::LogEvents("msgbox"),
+              std::vector<std::string>{"msgbox Error! | Vorquill has encountered an unexpected error (#76)! Please "
+                                       "report this to the author."});
+    EXPECT_EQ(testing_support::LogEvents("file write").size(), 0u);
+}
+
+TEST_F(WindowLife, ADisplayThatFailsAtStartExplainsAndEndsBeforeAnythingElse) {
+    platform::virt::Options options;
+    testing_support::FreshMachine(options);
+    platform::virt::SetDisplayResult(platform::DISP_CHANGE_FAILED);
+    platform::RunMainWindow(shell::MainWindowHandlers());
+    EXPECT_EQ(platform::virt::EndReason(), "display");
+    EXPECT_EQ(testing_support::LogEvents("present").size(), 0u);
+    EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 1u);
+}
+
+// Little-endian bytes of the save file, built here on their own.
+struct SaveBytes {
+    std::vector<uint8_t> Bytes;
+    void Word(int16_t v) {
+        Bytes.push_back(static_cast<uint8_t>(v & 0xFF));
+        Bytes.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    }
+    void Double(double d) {
+        uint8_t raw[8];
+        std::memcpy(raw, &d, 8);
+        Bytes.insert(Bytes.end(), raw, raw + 8);
+    }
+};
+
+TEST_F(WindowLife, FromStartUpThroughTheIntroTheOptionsAndTheSoundtrackToQuit) {
+    Run(40,
+        "4 key 13\n"                                     // ends the intro
+        "5 key 40\n5.3 key 40\n5.6 key 40\n6 key 13\n"    // OPTIONS
+        "7 key 40\n7.5 key 13\n"                        // SET CONTROLS: player 1's keys
+        "8.5 key 13\n9.5 key 87\n"                      // UP becomes W
+        "10.5 key 27\n"                                  // back to the options
+        "11.5 key 40\n12 key 13\n"                      // UPDATE CHECK (OFF)
+        "13 key 27\n"                                    // back to the main menu, on OPTIONS
+        "14 key 40\n14.3 key 40\n15 key 13\n"           // SOUNDTRACK
+        "17 key 13\n"                                    // VOLTAMIRE
+        "18 key 38\n18.5 key 13\n"                      // BACK
+        "21 key 40\n21.5 key 13\n");                    // QUIT
+    EXPECT_EQ(platform::virt::EndReason(), "quit");
+    EXPECT_NE(FirstTime("music play vqdat\\thm\\1.dat looping=0 timer=1"), -1);
+    EXPECT_EQ(testing_support::LogEvents("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+
+    SaveBytes expected;
+    expected.Word(210);
+    expected.Word(1);
+    expected.Word(1);
+    for (int16_t key : {87, 40, 37, 39, 105, 103, 99, 97, 102, 100}) expected.Word(key);
+    for (int16_t key : {87, 83, 65, 68, 79, 85, 190, 77, 76, 74}) expected.Word(key);
+    for (int i = 0; i < 10; ++i) {
+        expected.Word(14);
+        for (char c : std::string("NYRAX SOFTWARE")) expected.Bytes.push_back(static_cast<uint8_t>(c));
+        expected.Double(0);
+    }
+    expected.Word(-1);
+    std::ifstream file("vqdat/sav/Save.dat", std::ios::binary);
+    const std::vector<uint8_t> saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, expected.Bytes);
 }
 
 }  // namespace

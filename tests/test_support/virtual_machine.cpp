@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/program_error.h"
 #include "platform/window.h"
@@ -43,6 +44,16 @@ std::string MakeTempFolder(const std::string& name) {
     std::string folder = root + "/" + name;
     std::system(("rm -rf '" + folder + "'").c_str());
     mkdir(folder.c_str(), 0755);
+    return folder;
+}
+
+std::string EnterDataFolderCopy(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::current_path() / "vqdat";
+    const std::string folder = MakeTempFolder(name);
+    fs::copy(data, fs::path(folder) / "vqdat", fs::copy_options::recursive);
+    fs::remove(fs::path(folder) / "vqdat" / "sav" / "Save.dat");
+    if (chdir(folder.c_str()) != 0) ADD_FAILURE() << "cannot enter " << folder;
     return folder;
 }
 

@@ -22,4 +22,9 @@ std::vector<std::string> LogEvents(const std::string& prefix);
 // A fresh empty folder under the test's temporary folder.
 std::string MakeTempFolder(const std::string& name);
 
+// Makes a temporary working folder holding a copy of the staged data folder
+// (vqdat with its sounds, music and an empty sav) and enters it, so that a
+// test may load and write the save file without touching the build's own.
+std::string EnterDataFolderCopy(const std::string& name);
+
 }  // namespace testing_support

@@ -1,0 +1,128 @@
+// The main menu and its options, driven by scripted keys on the virtual window.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/virtual/virtual_platform.h"
+#include "platform/window.h"
+#include "shell/choice_menu.h"
+#include "shell/main_menu.h"
+#include "shell/main_window.h"
+#include "shell/save_file.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace {
+
+using namespace shell;
+
+// Runs the main menu from the load handler on, with keys from a script, until
+// the program ends or the time runs out. prepare runs after the save file is loaded.
+void (*prepare)() = nullptr;
+
+void ActivateMenu() {
+    LoadSaveData();
+    if (prepare) prepare();
+    RunMainMenu();
+}
+
+class MainMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        prepare = nullptr;
+    }
+
+    void Run(const std::string& script, double until) {
+        platform::virt::Options options;
+        options.Until = until;
+        testing_support::FreshMachine(options);
+        std::vector<platform::virt::InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(platform::virt::ParseScript(script, events, error)) << error;
+        for (const auto& e : events) platform::virt::Schedule(e);
+        platform::WindowHandlers handlers = MainWindowHandlers();
+        handlers.Activate = &ActivateMenu;
+        platform::RunMainWindow(handlers);
+    }
+
+    static size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }
+};
+
+TEST_F(MainMenu, EscapePutsTheCursorOnQuitAndEnterThenQuitsWritingTheSaveFile) {
+    Run("1 key 27\n2 key 13\n", 10);
+    EXPECT_EQ(platform::virt::EndReason(), "quit");
+    EXPECT_EQ(testing_support::LogEvents("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    const auto& log = platform::virt::Log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 2].substr(log[log.size() - 2].find(' ') + 1), "display 1920x1080");
+    EXPECT_GT(std::stod(log.back()), 3.2);  // the fade and the music fade came first
+}
+
+TEST_F(MainMenu, ALockedTurboGameAnswersWithTheBackSoundAndItsBoxAndKeepsTheCursor) {
+    prepare = [] { SaveData.HighScores[1].Score = 15000; };  // versus open, turbo locked
+    Run("1 key 40\n1.5 key 13\n2.5 key 32\n3.5 key 13\n4.5 key 32\n5.5 key 40\n6 key 13\n", 7);
+    EXPECT_EQ(Count("sound vqdat\\sfx\\back.dat"), 2u);  // twice from "TURBO GAME", not from "VERSUS GAME"
+    EXPECT_EQ(MenuOptions.Item[2], "{MASKMETHOD:0}TURBO GAME{MASKMETHOD:8913094}");
+    EXPECT_EQ(MenuOptions.Item[3], "<VERSUS GAME>");
+}
+
+TEST_F(MainMenu, SettingAKeyToOneOfItsGroupSwapsTheTwo) {
+    // OPTIONS, SET CONTROLS (versus locked: player 1's keys), LEFT, then the Right arrow.
+    Run("1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n3 key 40\n3.5 key 13\n4.5 key 40\n5 key 40\n5.5 key 13\n"
+        "6.5 key 39\n",
+        8);
+    EXPECT_EQ(SaveData.PlayerKeys[1].Left, 39);
+    EXPECT_EQ(SaveData.PlayerKeys[1].Right, 37);
+    EXPECT_EQ(MenuOptions.Item[3], "<LEFT: RIGHT>");  // the keys menu again, on the binding just set
+    EXPECT_EQ(MenuOptions.Item[4], "RIGHT: LEFT");
+}
+
+TEST_F(MainMenu, EscapeAtTheNewKeyPromptChangesNothing) {
+    Run("1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n3 key 40\n3.5 key 13\n4.5 key 13\n5.5 key 27\n", 7);
+    EXPECT_EQ(SaveData.PlayerKeys[1].Up, 38);
+    EXPECT_EQ(SaveData.PlayerKeys[1].Down, 40);
+    EXPECT_EQ(Count("sound vqdat\\sfx\\back.dat"), 1u);
+    EXPECT_EQ(MenuOptions.Item[1], "<UP: UP>");
+}
+
+TEST_F(MainMenu, ErasingTheSavedDataBringsBackEveryDefaultAndTheCursorOnSolo) {
+    prepare = [] {
+        SaveData.PlayerKeys[2].Up = 65;
+        SaveData.ControlStyle[1] = Diagonal;
+        SaveData.HighScores[1].Score = 500;
+        UpdateCheckOff = -1;
+        SaveSaveData();
+    };
+    // OPTIONS, ERASE SAVED DATA, YES, then any key closes the box.
+    Run("1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n3 key 40\n3.3 key 40\n3.6 key 40\n3.9 key 40\n4.5 key 13\n"
+        "5.5 key 38\n6 key 13\n9 key 32\n",
+        11);
+    EXPECT_EQ(SaveData.PlayerKeys[2].Up, 87);
+    EXPECT_EQ(SaveData.ControlStyle[1], Objective);
+    EXPECT_EQ(SaveData.HighScores[1].Name, "NYRAX SOFTWARE");
+    EXPECT_EQ(SaveData.HighScores[1].Score, 0);
+    EXPECT_EQ(UpdateCheckOff, 0);
+    EXPECT_EQ(MenuOptions.Item[1], "<SOLO GAME>");
+    EXPECT_EQ(Count("file delete vqdat\\sav\\Save.dat"), 1u);
+}
+
+TEST_F(MainMenu, TheUpdateCheckOptionShowsItsNewStateAndReachesTheFileOnlyOnQuit) {
+    Run("1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n3 key 40\n3.3 key 40\n3.6 key 13\n", 5);
+    EXPECT_EQ(UpdateCheckOff, -1);
+    EXPECT_EQ(MenuOptions.Item[3], "<UPDATE CHECK (OFF)>");
+    EXPECT_EQ(Count("file write"), 0u);
+}
+
+TEST_F(MainMenu, TheSoundtrackPlaysEachTrackOnceAndGoesBackWithTheMenuTheme) {
+    // SOUNDTRACK (after the fade), the second track, then BACK.
+    Run("1 key 38\n1.3 key 38\n2 key 13\n4 key 40\n4.5 key 13\n5 key 40\n5.3 key 40\n5.6 key 40\n5.9 key 40\n"
+        "6.5 key 13\n",
+        9);
+    const auto plays = testing_support::LogEvents("music play");
+    ASSERT_EQ(plays.size(), 3u);
+    EXPECT_EQ(plays[0], "music play vqdat\\thm\\5.dat looping=1 timer=1");
+    EXPECT_EQ(plays[1], "music play vqdat\\thm\\2.dat looping=0 timer=1");
+    EXPECT_EQ(plays[2], "music play vqdat\\thm\\5.dat looping=1 timer=1");
+    EXPECT_EQ(MenuOptions.Item[6], "<SOUNDTRACK>");
+}
+
+}  // namespace
