@@ -50,23 +50,23 @@ bool InsideGameField(float x, float y) { return x > 0 && x < 320 && y > 0 && y <
 bool InsideWholeField(float x, float y) { return x >= 0 && x <= 320 && y >= 0 && y <= 240; }
 
 void MoveStarDrift(Star& star, int16_t direction) {
-    const float step = static_cast<float>(StarStep(star));
+    const double step = StarStep(star);
     bool left = false;
     switch (direction) {
         case 1:
-            star.Y -= step;
+            star.Y = static_cast<float>(star.Y - step);
             if ((left = star.Y <= 0)) star.X = static_cast<float>(Dice(320, 1)), star.Y = 240;
             break;
         case 2:
-            star.Y += step;
+            star.Y = static_cast<float>(star.Y + step);
             if ((left = star.Y >= 240)) star.X = static_cast<float>(Dice(320, 1)), star.Y = 0;
             break;
         case 3:
-            star.X -= step;
+            star.X = static_cast<float>(star.X - step);
             if ((left = star.X <= 0)) star.X = 320, star.Y = static_cast<float>(Dice(240, 1));
             break;
         case 4:
-            star.X += step;
+            star.X = static_cast<float>(star.X + step);
             if ((left = star.X >= 320)) star.X = 0, star.Y = static_cast<float>(Dice(240, 1));
             break;
         default: break;

@@ -199,10 +199,11 @@ void ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int error = errno;
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
         ::unlink(temp.c_str());
-        RaiseForErrno(error);
+        RaiseForErrno(synced != 0 ? synced : closed);
     }
     if (::rename(temp.c_str(), real.c_str()) != 0) {
         int error = errno;

@@ -56,7 +56,7 @@ void StopMusic() {
 void PauseMusic() {
     platform::EnableTimer(platform::Timer::MusicLoop, false);
     MusicPauseTime = platform::MidiMusicTime();
-    MusicPlayedTime = MusicPlayedTime + (MusicPauseTime - MusicStartTime);
+    MusicPlayedTime = CheckedWhole<int32_t>(static_cast<double>(int64_t{MusicPlayedTime} + MusicPauseTime - MusicStartTime));
     platform::StopMidiSegment(MusicSegment, MusicSegmentState);
     MusicPaused = -1;
     platform::LogAudioEvent("music pause");

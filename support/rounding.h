@@ -12,8 +12,10 @@ namespace support {
 
 template <typename Int>
 Int CheckedWhole(double whole) {
+    // The upper bound is the type's -min (a power of two, exact as a double),
+    // which is just out of range: max itself may round up to it.
     if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-          whole <= static_cast<double>(std::numeric_limits<Int>::max())))
+          whole < -static_cast<double>(std::numeric_limits<Int>::min())))
         platform::RaiseError(platform::err::Overflow);
     return static_cast<Int>(whole);
 }

@@ -104,14 +104,21 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 // Silences the synthesiser at once and puts every channel back to its General
 // MIDI start. Its reverb would ring on after a stop, and resume with the next
 // track, so the silence is played through it and thrown away.
-void ResetSynth() {
+// Called with the lock held; the drain runs without it, so that the sound
+// thread goes on mixing the effects meanwhile (it leaves a synthesiser that is
+// neither playing nor ringing out alone).
+void ResetSynth(std::unique_lock<std::mutex>& hold) {
+    audio.Playing = false;
+    audio.Tail = 0;
     fluid_synth_all_sounds_off(audio.Synth, -1);
     fluid_synth_system_reset(audio.Synth);
     if (!audio.Drained) {
+        hold.unlock();
         static std::vector<int16_t> drain(static_cast<size_t>(OutputChunkFrames) * OutputChannels);
         for (int frames = 0; frames < DrainFrames; frames += OutputChunkFrames)
             fluid_synth_write_s16(audio.Synth, OutputChunkFrames, drain.data(), 0, OutputChannels, drain.data(), 1,
                                   OutputChannels);
+        hold.lock();
         audio.Drained = true;
     }
     audio.Tail = 0;
@@ -372,9 +379,9 @@ int32_t MidiSegmentLength(MidiSegment segment) {
 }
 
 MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
-    std::lock_guard<std::mutex> hold(audio.Lock);
+    std::unique_lock<std::mutex> hold(audio.Lock);
     if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
-    ResetSynth();
+    ResetSynth(hold);
     Seek(MsToFrames(std::clamp<int64_t>(startMs, 0, audio.Song->LengthMs)));
     audio.Playing = true;
     audio.Repeat = repeatForever;
@@ -396,8 +403,8 @@ bool IsMidiSegmentPlaying(MidiSegment segment, MidiSegmentState state) {
 }
 
 void ResetMidi() {
-    std::lock_guard<std::mutex> hold(audio.Lock);
-    if (audio.Synth) ResetSynth();
+    std::unique_lock<std::mutex> hold(audio.Lock);
+    if (audio.Synth) ResetSynth(hold);
 }
 
 int32_t MidiMusicTime() {

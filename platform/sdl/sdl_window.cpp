@@ -222,6 +222,9 @@ int RunMainWindow(const WindowHandlers& handlers) {
 void ProcessMessages() {
     if (terminateRequested) EndProgram("terminated");
     SDL_Event event;
+    // While minimised the game only waits for its window to come back: let the
+    // processor rest between looks at the messages.
+    if (host.Minimised && SDL_WaitEventTimeout(&event, 10)) HandleEvent(event);
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const uint64_t now = SDL_GetTicks64();
     const Timer timers[2] = {Timer::FocusCheck, Timer::MusicLoop};

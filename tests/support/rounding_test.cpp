@@ -35,6 +35,16 @@ TEST(Rounding, AValueThatDoesNotFitItsTypeIsAnOverflow) {
             EXPECT_EQ(error.Number(), platform::err::Overflow);
         }
     }
+    // 2^63 does not fit 64 bits, though the largest 64-bit value rounds up to it as a double.
+    for (double value : {9223372036854775808.0, -9223372036854777856.0}) {
+        try {
+            RoundHalfEven<int64_t>(value);
+            ADD_FAILURE() << value << " fitted";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(error.Number(), platform::err::Overflow);
+        }
+    }
+    EXPECT_EQ(RoundHalfEven<int64_t>(-9223372036854775808.0), INT64_MIN);
     EXPECT_EQ(RoundHalfEven<int16_t>(32767.4), 32767);
     EXPECT_EQ(RoundHalfEven<int16_t>(-32768.5), -32768);  // half to even stays inside
 }
