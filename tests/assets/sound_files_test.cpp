@@ -57,13 +57,13 @@ TEST_P(SoundFileTest, IsAShortCleanPcmWave) {
     WaveInfo w;
     ASSERT_EQ(ParseWave(bytes, w), "") << path;
 
-    // One format for every effect: 22050 Hz, 16-bit, mono PCM.
+    // One format for every effect: 44100 Hz, 16-bit, mono PCM.
     EXPECT_EQ(w.Format, 1);
     EXPECT_EQ(w.Channels, 1);
-    EXPECT_EQ(w.Rate, 22050u);
+    EXPECT_EQ(w.Rate, 44100u);
     EXPECT_EQ(w.Bits, 16);
     EXPECT_EQ(w.BlockAlign, 2);
-    EXPECT_EQ(w.ByteRate, 44100u);
+    EXPECT_EQ(w.ByteRate, 88200u);
 
     const double seconds = static_cast<double>(w.Samples.size()) / w.Rate;
     EXPECT_GT(seconds, 0.02);

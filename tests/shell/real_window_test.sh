@@ -17,7 +17,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- trace:"; cat "$work/trace.log" 2>/dev/null || true; exit 1; }
+fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true; echo "presents: $(grep -c " present " "$work/trace.log")"; tail -3 "$work/trace.log"; exit 1; }
 
 # wait_for FILE PATTERN SECONDS
 wait_for() {
@@ -73,7 +73,9 @@ wait_count() {
 [ "$(count '^[0-9.]* display')" -eq 2 ] || fail "expected two display switches at start"
 "$build/xgrab" unfocus
 wait_count '^[0-9.]* display' 3 5 || fail "the game did not give the desktop back when it lost the focus"
-sleep 0.5
+# The wait in progress (up to a second on the start-up screens) ends on time and
+# its frame may still be shown; the next wait holds the game.
+sleep 1.5
 presents=$(count ' present ')
 sleep 0.5
 [ "$(count ' present ')" -eq "$presents" ] || fail "the game went on while minimised"
