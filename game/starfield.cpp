@@ -121,6 +121,13 @@ void MoveStars(int16_t StarMode) {
     }
 }
 
+void MoveAndDrawStarsOutward(int16_t centreX, int16_t centreY, int32_t restartSides) {
+    for (int i = 1; i <= StarCount; ++i) {
+        MoveStarOutward(Stars[i], centreX, centreY, 0, &InsideWholeField, restartSides);
+        DrawStar(Stars[i], 0);
+    }
+}
+
 void DrawStar(const Star& star, int16_t offsetY) {
     const uint32_t grey = static_cast<uint32_t>(star.Speed) * 0x111111u;
     // Each coordinate is turned into a whole number on its own.

@@ -39,6 +39,11 @@ void MoveStarInward(Star& star, int16_t centreX, int16_t centreY, int turning);
 // (160, 120), the game's field, restarting within 100 units of the centre).
 void MoveStars(int16_t StarMode);
 
+// Moves every star outward from (centreX, centreY) within the whole field,
+// without turning, and draws it: the starfield of the screens that fly out
+// of a centre.
+void MoveAndDrawStarsOutward(int16_t centreX, int16_t centreY, int32_t restartSides);
+
 // Draws a star as its 2 x 2 dot on the back page, offset down by offsetY pixels.
 void DrawStar(const Star& star, int16_t offsetY);
 void DrawStars(int16_t offsetY);

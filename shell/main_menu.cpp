@@ -49,11 +49,6 @@ void SetOptions(std::initializer_list<std::string> texts) {
 
 void PlayMenuTheme() { PlayMusic(MenuTheme, -1, -1); }
 
-void FadeOut() {
-    FadeFromWhite();
-    FadeOutMusic(50, 0, 5, 0);
-}
-
 bool AskYesNo(const std::string& question) {
     SetOptions({"YES", "NO"});
     return Show(2, 2, 0, question) == 1;
@@ -136,7 +131,7 @@ Next MainMenu(const Next& at) {
         case 4: return {Screen::Options, 1};
         case 5: return {Screen::HighScores, 1};
         case 6:
-            FadeOut();
+            FadeOutScreenAndMusic();
             return {Screen::Soundtrack, 1};
         case 7: QuitProgram();
         default: return {Screen::Main, 7};  // Escape: the cursor on "QUIT"
@@ -245,7 +240,7 @@ Next SoundtrackMenu(const Next& at) {
         PlayMusic("vqdat\\thm\\" + NumberText(choice) + ".dat", 0, -1);
         return {Screen::Soundtrack, choice};
     }
-    FadeOut();
+    FadeOutScreenAndMusic();
     PlayMenuTheme();
     WhiteFlash();
     PlaySoundEffect("vqdat\\sfx\\nuke.dat");

@@ -6,6 +6,7 @@
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"
+#include "support/music.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
 
@@ -52,15 +53,17 @@ int16_t ShowMessageBox(const std::string& Text, int16_t Font, int16_t Flash) {
     return key;
 }
 
+void FadeOutScreenAndMusic() {
+    FadeFromWhite();
+    FadeOutMusic(50, 0, 5, 0);
+}
+
 void ShowAnnouncement(const std::string& Text) {
     // A key recorded before the call and not yet taken ends it after one frame.
     BeginFrames();
     do {
         ClearScreen(0, -1, 0);
-        for (int i = 1; i <= game::StarCount; ++i) {
-            game::MoveStarOutward(game::Stars[i], 160, 120, 0, &game::InsideWholeField, 100);
-            game::DrawStar(game::Stars[i], 0);
-        }
+        game::MoveAndDrawStarsOutward(160, 120, 100);
         DrawFontTextCentered(Text, 1, 230, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
         DrawScreenBars();
         Present();

@@ -54,8 +54,7 @@ void FatalError(int32_t number) {
 }
 
 void QuitProgram() {
-    FadeFromWhite();
-    FadeOutMusic(50, 0, 5, 0);
+    FadeOutScreenAndMusic();
     SaveSaveData();
     SetDisplayMode(DesktopWidth, DesktopHeight);
     ShutdownSound();

@@ -32,10 +32,7 @@ std::string Cursor() {
 
 void DrawEditorFrame(const std::string& Prompt, const std::string& text, int16_t Masked) {
     ClearScreen(0, -1, 0);
-    for (int i = 1; i <= game::StarCount; ++i) {
-        game::MoveStarOutward(game::Stars[i], 160, 105, 0, &game::InsideWholeField, 50);
-        game::DrawStar(game::Stars[i], 0);
-    }
+    game::MoveAndDrawStarsOutward(160, 105, 50);
     DrawScreenBars();
     DrawFontTextCentered(Prompt, 1, 170, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
     // The leading blank balances the cursor, so the text itself stays centred.
