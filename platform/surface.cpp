@@ -8,9 +8,10 @@
 namespace platform {
 namespace {
 
+// Never destroyed: surfaces with static storage leave it after it would be.
 std::map<int32_t, Surface*>& DcTable() {
-    static std::map<int32_t, Surface*> table;
-    return table;
+    static auto* table = new std::map<int32_t, Surface*>;
+    return *table;
 }
 
 // One raster operation on one pixel; false for a code we do not know.
@@ -39,6 +40,19 @@ bool ClipSpan(int64_t& start, int64_t& len, int64_t limit, int64_t& skip) {
 }
 
 }  // namespace
+
+Surface& Surface::operator=(const Surface& other) {
+    Width = other.Width;
+    Height = other.Height;
+    Pixels = other.Pixels;
+    return *this;
+}
+
+Surface::~Surface() {
+    if (Dc == 0) return;
+    auto it = DcTable().find(Dc);
+    if (it != DcTable().end() && it->second == this) DcTable().erase(it);
+}
 
 void CreateSurface(Surface& surface, int32_t width, int32_t height, uint32_t colour) {
     surface.Width = std::max(width, 0);

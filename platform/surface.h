@@ -12,11 +12,19 @@ inline constexpr int32_t SRCAND = 8913094;     // 0x8800C6: destination AND sour
 inline constexpr int32_t SRCPAINT = 15597702;  // 0xEE0086: destination OR source
 inline constexpr int32_t SRCCOPY = 13369376;   // 0xCC0020: source
 
+// A device context names one surface object: a copy takes the pixels and the
+// size but no context of its own (0), an assignment keeps the target's, and a
+// surface that goes away takes its context with it.
 struct Surface {
     int32_t Width = 0;
     int32_t Height = 0;
     int32_t Dc = 0;  // this surface's device context; 0 until registered
     std::vector<uint32_t> Pixels;
+
+    Surface() = default;
+    Surface(const Surface& other) : Width(other.Width), Height(other.Height), Pixels(other.Pixels) {}
+    Surface& operator=(const Surface& other);
+    ~Surface();
 
     uint32_t Pixel(int32_t x, int32_t y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 };

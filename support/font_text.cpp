@@ -1,7 +1,6 @@
 #include "support/font_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +8,7 @@
 #include "platform/surface.h"
 #include "support/display.h"
 #include "support/rounding.h"
+#include "support/text_routines.h"
 
 namespace support {
 
@@ -42,15 +42,8 @@ struct PenState {
     int32_t PaintRop;
 };
 
-FontCell CellOf(int32_t font) { return font >= 1 && font <= FontCount ? FontCells[font] : FontCell{}; }
-
 const platform::Surface* StripOf(int32_t font) {
     return font >= 1 && font <= FontsWithStrips ? &FontBMP[font - 1] : nullptr;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -120,11 +113,7 @@ double ReadNumber(const std::string& value) {
 // The whole number of a value, halves to even; false when it is not a finite
 // number that fits 32 bits (such a tag is ignored).
 bool WholeNumber(double value, int32_t& whole) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
-        return false;
-    whole = RoundHalfEven<int32_t>(value);
-    return true;
+    return TryWhole(std::nearbyint(value), whole);
 }
 
 void RaiseLineHeight(int32_t height) { TextLineHeight = std::max(TextLineHeight, height); }
@@ -134,8 +123,8 @@ void RaiseLineHeight(int32_t height) { TextLineHeight = std::max(TextLineHeight,
 void ApplyTag(const std::string& tag, PenState& pen) {
     const size_t colon = tag.find(':');
     if (colon == std::string::npos) return;
-    const std::string name = Upper(tag.substr(0, colon));
-    const std::string value = Upper(tag.substr(colon + 1));
+    const std::string name = UpperText(tag.substr(0, colon));
+    const std::string value = UpperText(tag.substr(colon + 1));
     // A blank after the colon leaves the tag without effect, numbers included.
     if (!value.empty() && value.front() == ' ') return;
 
@@ -215,16 +204,13 @@ void DrawGlyph(platform::Surface& target, const PenState& pen, int glyph, int64_
     }
 }
 
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 void InitFontCells() {
     for (int32_t font = 1; font <= FontsWithStrips; ++font) FontCells[font] = FontCell{10, 10};
 }
+
+FontCell CellOf(int32_t font) { return font >= 1 && font <= FontCount ? FontCells[font] : FontCell{}; }
 
 int32_t DrawFontTextOrMeasure(const std::string& Text, int32_t Font, int32_t X, int32_t Y, int32_t PaintRop,
                               int32_t MaskRop, int32_t TargetDC, int16_t Bold, int32_t GlyphWidth,
@@ -236,16 +222,15 @@ int32_t DrawFontTextOrMeasure(const std::string& Text, int32_t Font, int32_t X, 
     TextLineHeight = 0;
 
     // Markup is active only when the text holds both a "{" and a "}".
-    const size_t lastClose = Text.rfind('}');
-    const bool markup = lastClose != std::string::npos && Text.find('{') != std::string::npos;
+    const bool markup = Text.find('}') != std::string::npos && Text.find('{') != std::string::npos;
 
     // The pen runs in 64 bits: no number of glyphs of any width can overflow it.
     int64_t penX = X;
     int64_t coverageLeft = target ? CoverageBudgetPages * target->Width * target->Height : 0;
     for (size_t i = 0; i < Text.size();) {
         if (markup && Text[i] == '{') {
-            if (lastClose < i) break;  // an unclosed "{" hides the rest of the text
-            const size_t close = Text.find('}', i);
+            const size_t close = TagEnd(Text, i);
+            if (close == std::string::npos) break;  // an unclosed "{" hides the rest of the text
             ApplyTag(Text.substr(i + 1, close - i - 1), pen);
             i = close + 1;
             continue;
@@ -263,7 +248,7 @@ int32_t DrawFontTextOrMeasure(const std::string& Text, int32_t Font, int32_t X, 
     TextFont = pen.Font;
     TextPaintRop = pen.PaintRop;
     TextMaskRop = pen.MaskRop;
-    return Saturated(penX - X);
+    return Saturate<int32_t>(penX - X);
 }
 
 int32_t DrawFontText(const std::string& Text, int32_t Font, int32_t X, int32_t Y, int32_t PaintRop, int32_t MaskRop,
@@ -274,12 +259,17 @@ int32_t DrawFontText(const std::string& Text, int32_t Font, int32_t X, int32_t Y
 
 std::string StripMarkup(const std::string& Text) {
     std::string result;
-    const size_t lastClose = Text.rfind('}');
     for (size_t i = 0; i < Text.size();) {
-        if (Text[i] == '{' && lastClose != std::string::npos && lastClose > i)
-            i = Text.find('}', i) + 1;
-        else
+        if (Text[i] != '{') {
             result.push_back(Text[i++]);
+            continue;
+        }
+        const size_t close = TagEnd(Text, i);
+        if (close == std::string::npos) {
+            result.append(Text, i);  // an unclosed "{" stays, and no later "{" can close either
+            break;
+        }
+        i = close + 1;
     }
     return result;
 }

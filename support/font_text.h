@@ -4,6 +4,7 @@
 // a text when both raster operations are 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,12 @@ extern int32_t TextPaintRop;     // the glyph pass's raster operation at the end
 
 // The fonts' cells as the window's load handler sets them: fonts 1 to 6 are 10 x 10.
 void InitFontCells();
+// The cell of a font; an empty cell for a number outside 1 to 10.
+FontCell CellOf(int32_t font);
+
+// The index of the "}" that closes the tag opened by the "{" at Open: the
+// first "}" after it, or npos when none follows and the tag is unclosed.
+inline size_t TagEnd(const std::string& Text, size_t Open) { return Text.find('}', Open); }
 
 // Draws Text at (X, Y) into TargetDC (0 = the back page) and returns its width:
 // the pen's final x less X. PaintRop and MaskRop are the glyph and mask

@@ -16,8 +16,6 @@ namespace {
 constexpr int64_t Int32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 
-int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp(value, Int32Min, Int32Max)); }
-
 void CenteredLine(const std::string& Text, int32_t Font, int32_t Y, int32_t PaintRop, int32_t MaskRop, int32_t Left,
                   int32_t Right, int32_t TargetDC, int16_t Bold, int32_t GlyphWidth, int32_t GlyphHeight,
                   bool measureOnly) {
@@ -54,7 +52,7 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
                             float LineSpacing, int32_t GlyphWidth, int32_t GlyphHeight) {
     const bool markup = Text.find('{') != std::string::npos;
     const bool measuring = PaintRop == 0 && MaskRop == 0;
-    const FontCell cell = Font >= 1 && Font <= FontCount ? FontCells[Font] : FontCell{};
+    const FontCell cell = CellOf(Font);
     Carried state{Font,    GlyphWidth != 0 ? GlyphWidth : cell.Width, GlyphHeight != 0 ? GlyphHeight : cell.Height,
                   Bold,    PaintRop,
                   MaskRop};
@@ -62,7 +60,6 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
     if (Text.empty()) return 0;
 
     const size_t length = Text.size();
-    const size_t lastClose = Text.rfind('}');
     // The width of the line Text[from, to) in the carried state.
     auto lineWidth = [&](size_t from, size_t to) -> int64_t {
         if (!markup) return static_cast<int64_t>(to - from) * state.GlyphWidth;
@@ -81,10 +78,8 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
         size_t end = start;
         bool tooWide = false;
         while (end < length) {
-            if (markup && Text[end] == '{' && lastClose != std::string::npos && lastClose > end)
-                end = Text.find('}', end) + 1;
-            else
-                ++end;
+            const size_t close = markup && Text[end] == '{' ? TagEnd(Text, end) : std::string::npos;
+            end = close != std::string::npos ? close + 1 : end + 1;
             tooWide = lineWidth(start, end) > WrapWidth;
             if (tooWide || Text[end - 1] == '\r') break;
         }
@@ -127,10 +122,10 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
             // found it: let that be the carried size, not an earlier call's.
             TextGlyphWidth = state.GlyphWidth;
             TextGlyphHeight = state.GlyphHeight;
-            const int32_t top = ToInt32(y);
+            const int32_t top = Saturate<int32_t>(y);
             if (Centered != 0)
                 CenteredLine(line, state.Font, top, state.PaintRop, state.MaskRop, Left,
-                             ToInt32(int64_t{Left} + WrapWidth), TargetDC, state.Bold, state.GlyphWidth,
+                             Saturate<int32_t>(int64_t{Left} + WrapWidth), TargetDC, state.Bold, state.GlyphWidth,
                              state.GlyphHeight, measuring);
             else
                 DrawFontTextOrMeasure(line, state.Font, Left, top, state.PaintRop, state.MaskRop, TargetDC,
@@ -141,7 +136,7 @@ int32_t DrawFontTextWrapped(const std::string& Text, int32_t Left, int32_t Top, 
         if (!std::isnan(next)) y = RoundHalfEven<int64_t>(std::clamp(next, -4e18, 4e18));
         ++lines;
     }
-    return ToInt32(lines);
+    return Saturate<int32_t>(lines);
 }
 
 }  // namespace support

@@ -38,4 +38,26 @@ Int Truncate(double value) {
     return CheckedWhole<Int>(std::trunc(value));
 }
 
+// The whole number `whole` as an Int without raising: false, with `result`
+// left alone, when it is not a finite number within Int's range. The upper
+// bound is the negated minimum, a power of two a double holds exactly, where
+// the maximum itself may round up past the range (2^63 - 1 to 2^63).
+template <typename Int>
+bool TryWhole(double whole, Int& result) {
+    static_assert(std::numeric_limits<Int>::is_signed);
+    if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          whole < -static_cast<double>(std::numeric_limits<Int>::min())))
+        return false;
+    result = static_cast<Int>(whole);
+    return true;
+}
+
+// A 64-bit value held to Int's range: beyond it, the nearest end.
+template <typename Int>
+Int Saturate(int64_t value) {
+    static_assert(std::numeric_limits<Int>::is_signed && sizeof(Int) <= sizeof(int64_t));
+    constexpr int64_t low = std::numeric_limits<Int>::min(), high = std::numeric_limits<Int>::max();
+    return static_cast<Int>(value < low ? low : value > high ? high : value);
+}
+
 }  // namespace support

@@ -19,11 +19,6 @@ std::string TrimChars(const std::string& text, const char* chars) {
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-std::string UpperText(std::string text) {
-    for (char& c : text) c = Upper(c);
-    return text;
-}
-
 bool Letter(char c) { return IsLetter(static_cast<unsigned char>(c)) != 0; }
 
 // The words of the minor-word list keep their lower case inside a name.
@@ -52,6 +47,11 @@ void LowerMinorWords(std::string& text) {
 }
 
 }  // namespace
+
+std::string UpperText(std::string Text) {
+    for (char& c : Text) c = Upper(c);
+    return Text;
+}
 
 std::string TrimBlanks(const std::string& Text) { return TrimChars(Text, " \t"); }
 

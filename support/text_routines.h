@@ -12,6 +12,9 @@ std::string TrimBlanks(const std::string& Text);
 // Text without blanks (code 32 only) at both ends.
 std::string TrimSpaces(const std::string& Text);
 
+// Text with its letters in upper case.
+std::string UpperText(std::string Text);
+
 // Each word capitalised, the rest in lower case ("jOHN o'neil" -> "John O'neil",
 // "2pac" -> "2Pac"), without blanks at both ends. With KeepMinorWords the
 // words the, in, of, and, a stay in lower case unless first or last.

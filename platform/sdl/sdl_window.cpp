@@ -17,6 +17,7 @@
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window.h"
+#include "platform/window_timers.h"
 
 namespace platform {
 namespace {
@@ -31,8 +32,7 @@ struct Host {
     bool Minimised = false;
     bool InFront = true;
     bool KeyDown[256] = {};
-    bool TimerOn[2] = {};
-    uint64_t NextTick[2] = {};
+    WindowTimers Timers{TimerIntervalMs};  // on SDL_GetTicks64's milliseconds
     int LockFd = -1;
 };
 
@@ -49,10 +49,6 @@ void Trace(const std::string& event) {
     if (!on) return;
     std::fprintf(stderr, "%.3f %s\n", static_cast<double>(SDL_GetTicks64()) / 1000.0, event.c_str());
     std::fflush(stderr);
-}
-
-void Call(void (*handler)()) {
-    if (handler) handler();
 }
 
 void SetKey(int code, bool down) {
@@ -226,15 +222,7 @@ void ProcessMessages() {
     // processor rest between looks at the messages.
     if (host.Minimised && SDL_WaitEventTimeout(&event, 10)) HandleEvent(event);
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    const uint64_t now = SDL_GetTicks64();
-    const Timer timers[2] = {Timer::FocusCheck, Timer::MusicLoop};
-    for (Timer timer : timers) {
-        const int i = static_cast<int>(timer);
-        if (host.TimerOn[i] && now >= host.NextTick[i]) {
-            host.NextTick[i] = now + TimerIntervalMs;
-            Call(i == 0 ? host.Handlers.FocusCheckTimer : host.Handlers.MusicLoopTimer);
-        }
-    }
+    host.Timers.TickDue(static_cast<int64_t>(SDL_GetTicks64()), host.Handlers);
 }
 
 bool IsMinimised() { return host.Minimised; }
@@ -264,12 +252,10 @@ int32_t GetSystemMetrics(int32_t index) {
 }
 
 void EnableTimer(Timer timer, bool enabled) {
-    const int i = static_cast<int>(timer);
-    if (enabled && !host.TimerOn[i]) host.NextTick[i] = SDL_GetTicks64() + TimerIntervalMs;
-    host.TimerOn[i] = enabled;
+    host.Timers.Enable(timer, enabled, static_cast<int64_t>(SDL_GetTicks64()));
 }
 
-bool IsTimerEnabled(Timer timer) { return host.TimerOn[static_cast<int>(timer)]; }
+bool IsTimerEnabled(Timer timer) { return host.Timers.IsEnabled(timer); }
 
 void ShowMessageBox(const std::string& text, const std::string& title, bool criticalIcon) {
     Trace("msgbox " + title + " | " + text);

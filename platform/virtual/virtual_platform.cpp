@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/window.h"
+#include "platform/window_timers.h"
 
 namespace platform::virt {
 namespace {
@@ -17,6 +18,11 @@ struct KeyRelease {
     int64_t At;
     int32_t Key;
 };
+
+// Counter moves in steps that divide the timers' interval, so a timer comes
+// due exactly on its tick and runs every interval from its switching on.
+constexpr int64_t TimerIntervalCounts = TimerIntervalMs * (CounterFrequency / 1000);
+static_assert(TimerIntervalCounts % StepCounts == 0);
 
 struct Machine {
     Options Opts;
@@ -27,8 +33,7 @@ struct Machine {
     bool KeyDown[256] = {};
     bool Minimised = false;
     bool InFront = true;
-    bool TimerOn[2] = {};
-    int64_t NextTick[2] = {};
+    WindowTimers Timers{TimerIntervalCounts};  // on Counter
     int32_t DisplayResult = DISP_CHANGE_SUCCESSFUL;
     int32_t DisplayW = 0, DisplayH = 0;
     Surface Presented;
@@ -60,10 +65,6 @@ void TakeDueSnapshots(bool atEnd = false) {
             snap.Taken = true;
         }
     }
-}
-
-void Call(void (*handler)()) {
-    if (handler) handler();
 }
 
 void PressKey(int32_t key) {
@@ -253,14 +254,7 @@ void ProcessMessages() {
             Deliver(event);
         }
     }
-    const Timer timers[2] = {Timer::FocusCheck, Timer::MusicLoop};
-    for (Timer timer : timers) {
-        const int i = static_cast<int>(timer);
-        if (m.TimerOn[i] && m.Counter >= m.NextTick[i]) {
-            m.NextTick[i] += SecondsToCounts(TimerIntervalMs / 1000.0);
-            Call(i == 0 ? m.Handlers.FocusCheckTimer : m.Handlers.MusicLoopTimer);
-        }
-    }
+    m.Timers.TickDue(m.Counter, m.Handlers);
 }
 
 bool IsMinimised() { return M().Minimised; }
@@ -288,14 +282,9 @@ int32_t GetSystemMetrics(int32_t index) {
     return 0;
 }
 
-void EnableTimer(Timer timer, bool enabled) {
-    Machine& m = M();
-    const int i = static_cast<int>(timer);
-    if (enabled && !m.TimerOn[i]) m.NextTick[i] = m.Counter + SecondsToCounts(TimerIntervalMs / 1000.0);
-    m.TimerOn[i] = enabled;
-}
+void EnableTimer(Timer timer, bool enabled) { M().Timers.Enable(timer, enabled, M().Counter); }
 
-bool IsTimerEnabled(Timer timer) { return M().TimerOn[static_cast<int>(timer)]; }
+bool IsTimerEnabled(Timer timer) { return M().Timers.IsEnabled(timer); }
 
 void ShowMessageBox(const std::string& text, const std::string& title, bool) {
     AddLogLine("msgbox " + title + " | " + text);

@@ -149,4 +149,25 @@ TEST(DeviceContexts, EachSurfaceHasItsOwnAndUnknownOnesFindNothing) {
     EXPECT_EQ(SurfaceFromDc(12345678), nullptr);
 }
 
+TEST(DeviceContexts, ACopyHasNoneOfItsOwnAndAGoneSurfaceTakesItsContextAlong) {
+    Surface original;
+    CreateSurface(original, 2, 1, Blue);
+    int32_t goneDc = 0;
+    {
+        const Surface copy = original;
+        EXPECT_EQ(copy.Dc, 0);
+        EXPECT_EQ(copy.Pixel(1, 0), Blue);
+        Surface target;
+        CreateSurface(target, 1, 1);
+        const int32_t targetDc = target.Dc;
+        target = original;  // the target keeps its own context, now with the copied pixels
+        EXPECT_EQ(target.Dc, targetDc);
+        EXPECT_EQ(SurfaceFromDc(targetDc), &target);
+        EXPECT_EQ(target.Width, 2);
+        goneDc = targetDc;
+    }
+    EXPECT_EQ(SurfaceFromDc(original.Dc), &original);  // a copy going away leaves the original's
+    EXPECT_EQ(SurfaceFromDc(goneDc), nullptr);
+}
+
 }  // namespace

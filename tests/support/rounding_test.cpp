@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/program_error.h"
 #include "support/rounding.h"
@@ -47,6 +49,53 @@ TEST(Rounding, AValueThatDoesNotFitItsTypeIsAnOverflow) {
     EXPECT_EQ(RoundHalfEven<int64_t>(-9223372036854775808.0), INT64_MIN);
     EXPECT_EQ(RoundHalfEven<int16_t>(32767.4), 32767);
     EXPECT_EQ(RoundHalfEven<int16_t>(-32768.5), -32768);  // half to even stays inside
+}
+
+TEST(Rounding, TryWholeTakesExactlyTheFiniteValuesOfItsTypesRange) {
+    const struct {
+        double Value;
+        bool FitsInt32, FitsInt64;
+    } cases[] = {
+        {0.0, true, true},
+        {2147483647.0, true, true},
+        {-2147483648.0, true, true},
+        {2147483648.0, false, true},
+        {-2147483649.0, false, true},
+        {9223372036854775807.0, false, false},  // the double nearest 2^63 - 1 is 2^63
+        {-9223372036854775808.0, false, true},
+        {1e300, false, false},
+        {-1e300, false, false},
+        {NAN, false, false},
+        {INFINITY, false, false},
+        {-INFINITY, false, false},
+    };
+    for (const auto& c : cases) {
+        int32_t narrow = 7;
+        int64_t wide = 7;
+        EXPECT_EQ(TryWhole(c.Value, narrow), c.FitsInt32) << c.Value;
+        EXPECT_EQ(TryWhole(c.Value, wide), c.FitsInt64) << c.Value;
+        EXPECT_EQ(narrow, c.FitsInt32 ? static_cast<int32_t>(c.Value) : 7) << c.Value;  // untouched when false
+        EXPECT_EQ(wide, c.FitsInt64 ? static_cast<int64_t>(c.Value) : 7) << c.Value;
+    }
+}
+
+TEST(Rounding, SaturateHoldsAValueToTheTypesEnds) {
+    const struct {
+        int64_t Value;
+        int32_t Int32;
+        int16_t Int16;
+    } cases[] = {
+        {0, 0, 0},
+        {-5, -5, -5},
+        {40000, 40000, 32767},
+        {-40000, -40000, -32768},
+        {int64_t{1} << 40, 2147483647, 32767},
+        {std::numeric_limits<int64_t>::min(), -2147483647 - 1, -32768},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Saturate<int32_t>(c.Value), c.Int32) << c.Value;
+        EXPECT_EQ(Saturate<int16_t>(c.Value), c.Int16) << c.Value;
+    }
 }
 
 }  // namespace
