@@ -10,14 +10,26 @@
 
 namespace support {
 
+// The whole number `whole` as an Int without raising: false, with `result`
+// left alone, when it is not a finite number within Int's range. The upper
+// bound is the negated minimum, a power of two a double holds exactly, where
+// the maximum itself may round up past the range (2^63 - 1 to 2^63).
 template <typename Int>
-Int CheckedWhole(double whole) {
-    // The upper bound is the type's -min (a power of two, exact as a double),
-    // which is just out of range: max itself may round up to it.
+bool TryWhole(double whole, Int& result) {
+    static_assert(std::numeric_limits<Int>::is_signed);
     if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           whole < -static_cast<double>(std::numeric_limits<Int>::min())))
-        platform::RaiseError(platform::err::Overflow);
-    return static_cast<Int>(whole);
+        return false;
+    result = static_cast<Int>(whole);
+    return true;
+}
+
+// The whole number `whole` as an Int; overflow (6) when it does not fit.
+template <typename Int>
+Int CheckedWhole(double whole) {
+    Int result{};
+    if (!TryWhole(whole, result)) platform::RaiseError(platform::err::Overflow);
+    return result;
 }
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -36,20 +48,6 @@ Int Floor(double value) {
 template <typename Int = int32_t>
 Int Truncate(double value) {
     return CheckedWhole<Int>(std::trunc(value));
-}
-
-// The whole number `whole` as an Int without raising: false, with `result`
-// left alone, when it is not a finite number within Int's range. The upper
-// bound is the negated minimum, a power of two a double holds exactly, where
-// the maximum itself may round up past the range (2^63 - 1 to 2^63).
-template <typename Int>
-bool TryWhole(double whole, Int& result) {
-    static_assert(std::numeric_limits<Int>::is_signed);
-    if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-          whole < -static_cast<double>(std::numeric_limits<Int>::min())))
-        return false;
-    result = static_cast<Int>(whole);
-    return true;
 }
 
 // A 64-bit value held to Int's range: beyond it, the nearest end.
