@@ -387,7 +387,9 @@ TEST(ChoiceMenu, WithEveryFlagOnTheSceneBarsLogoAndVersionAreDrawn) {
     FillLetters(2);
     Menu menu;
     menu.Count = 2;
-    menu.ShowLogo = menu.KeepBackdrop = menu.ShowBars = menu.ShowVersion = -1;
+    // Any value but 0 turns the logo, the scene and the bars on; the version needs -1.
+    menu.ShowLogo = menu.KeepBackdrop = menu.ShowBars = 1;
+    menu.ShowVersion = -1;
     ASSERT_EQ(RunMenu(menu, {Key(0.01, Enter)}), "activate returned");
     const platform::Surface& page = platform::virt::LastPresented();
 

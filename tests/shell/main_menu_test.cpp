@@ -1,6 +1,8 @@
 // The main menu and its options, driven by scripted keys on the virtual window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
@@ -124,5 +126,108 @@ TEST_F(MainMenu, TheSoundtrackPlaysEachTrackOnceAndGoesBackWithTheMenuTheme) {
     EXPECT_EQ(plays[2], "music play vqdat\\thm\\5.dat looping=1 timer=1");
     EXPECT_EQ(MenuOptions.Item[6], "<SOUNDTRACK>");
 }
+
+// Paths through the menus as a table: each runs in its own process.
+struct MenuPath {
+    const char* Name;
+    void (*Prepare)();
+    const char* Script;
+    double Until;
+    void (*Check)();
+};
+
+// Keys to reach a menu from the main menu's "SOLO GAME".
+#define TO_OPTIONS "1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n"
+
+const MenuPath Paths[] = {
+    {"TheStyleMenuMarksTheCurrentStyleAndComesBackOnTheNewOneAfterItsHelp", nullptr,
+     TO_OPTIONS "3 key 13\n4 key 40\n4.3 key 40\n4.6 key 13\n5.6 key 32\n", 7,
+     [] {
+         EXPECT_EQ(SaveData.ControlStyle[1], Diagonal);
+         EXPECT_EQ(MenuOptions.Item[3], "<DIAGONAL>");
+     }},
+    {"BackFromTheStyleMenuReturnsToTheOptionThatLedThere", nullptr, TO_OPTIONS "3 key 13\n4 key 27\n", 6,
+     [] { EXPECT_EQ(MenuOptions.Item[1], "<CONTROL STYLE>"); }},
+    {"WithVersusOpenEachPlayerHasAStyleMenuAndBackKeepsThePlayer",
+     [] { SaveData.HighScores[1].Score = 10000; },
+     TO_OPTIONS "3 key 13\n4 key 40\n4.5 key 13\n5.5 key 40\n6 key 13\n7 key 32\n8 key 27\n", 9,
+     [] {
+         EXPECT_EQ(SaveData.ControlStyle[2], Relative);
+         EXPECT_EQ(SaveData.ControlStyle[1], Objective);
+         EXPECT_EQ(MenuOptions.Item[2], "<PLAYER 2 STYLE>");
+     }},
+    {"ResetScoresAsksWithNoPreselectedAndYesErasesTheScores",
+     [] { SaveData.HighScores[1].Score = 500; },
+     TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n4 key 13\n5 key 38\n5.5 key 13\n8 key 32\n", 9,
+     [] {
+         EXPECT_EQ(SaveData.HighScores[1].Score, 0);
+         EXPECT_EQ(MenuOptions.Item[4], "<RESET SCORES>");
+         EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\nuke.dat").size(), 2u);  // the menu's and the reset's
+     }},
+    {"NoToEraseSavedDataKeepsEverything",
+     [] { SaveData.HighScores[1].Score = 500; },
+     TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n3.9 key 40\n4.5 key 13\n5.5 key 13\n", 7,
+     [] {
+         EXPECT_EQ(SaveData.HighScores[1].Score, 500);
+         EXPECT_EQ(MenuOptions.Item[5], "<ERASE SAVED DATA>");
+         EXPECT_EQ(testing_support::LogEvents("file delete").size(), 0u);
+     }},
+    {"EraseSavedDataStillWorksWhenTheFileWasRemovedFromOutside",
+     [] { platform::DeleteFile(SaveFilePath); },
+     TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n3.9 key 40\n4.5 key 13\n5.5 key 38\n6 key 13\n9 key 32\n", 11,
+     [] {
+         EXPECT_EQ(platform::virt::EndReason(), "until");
+         EXPECT_EQ(MenuOptions.Item[1], "<SOLO GAME>");
+     }},
+    {"SettingUpRightToTheUpLeftKeySwapsTheTwoDiagonals",
+     [] { SaveData.ControlStyle[1] = Diagonal; },
+     TO_OPTIONS "3 key 40\n3.5 key 13\n4.5 key 40\n5 key 13\n6 key 103\n", 8,
+     [] {
+         EXPECT_EQ(SaveData.PlayerKeys[1].UpRight, 103);
+         EXPECT_EQ(SaveData.PlayerKeys[1].UpLeft, 105);
+         EXPECT_EQ(MenuOptions.Item[1], "UP/LEFT: NUM 9");
+         EXPECT_EQ(MenuOptions.Item[2], "<UP/RIGHT: NUM 7>");
+     }},
+    {"TheRelativeKeysMenuOffersTheTwoTurns",
+     [] { SaveData.ControlStyle[1] = Relative; },
+     TO_OPTIONS "3 key 40\n3.5 key 13\n", 5,
+     [] {
+         EXPECT_EQ(MenuOptions.Item[1], "<CLOCKWISE: NUM 6>");
+         EXPECT_EQ(MenuOptions.Item[2], "ANTICLOCKWISE: NUM 4");
+         EXPECT_EQ(MenuOptions.Item[3], "BACK");
+     }},
+    {"TheScoreMenusGoBackToTheOptionsThatLedThere", nullptr,
+     "1 key 40\n1.3 key 40\n1.6 key 40\n1.9 key 40\n2.5 key 13\n3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n"
+     "5.6 key 40\n6 key 13\n7 key 27\n8 key 27\n",
+     9,
+     [] {
+         EXPECT_EQ(MenuOptions.Item[5], "<HIGH SCORES>");
+         EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\back.dat").size(), 2u);
+     }},
+    {"TheMainMenuOpensWithItsThemeTheWhiteFlashAndTheNukeSound", nullptr, "", 0.5,
+     [] {
+         const auto& log = platform::virt::Log();
+         std::vector<std::string> events;
+         for (const auto& line : log) events.push_back(line.substr(line.find(' ') + 1));
+         const auto theme = std::find(events.begin(), events.end(), "music play vqdat\\thm\\5.dat looping=1 timer=1");
+         const auto nuke = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\nuke.dat");
+         ASSERT_NE(theme, events.end());
+         ASSERT_NE(nuke, events.end());
+         EXPECT_TRUE(std::find(theme, nuke, "present 1") != nuke);  // the flash between them
+     }},
+};
+
+void PrintTo(const MenuPath& path, std::ostream* out) { *out << path.Name; }
+
+class MenuPaths : public MainMenu, public ::testing::WithParamInterface<MenuPath> {};
+
+TEST_P(MenuPaths, EndAsTheMenusSay) {
+    prepare = GetParam().Prepare;
+    Run(GetParam().Script, GetParam().Until);
+    GetParam().Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuPaths, ::testing::ValuesIn(Paths),
+                         [](const ::testing::TestParamInfo<MenuPath>& info) { return std::string(info.param.Name); });
 
 }  // namespace

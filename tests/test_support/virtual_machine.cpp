@@ -41,7 +41,10 @@ std::string MakeTempFolder(const std::string& name) {
     const char* base = std::getenv("TMPDIR");
     std::string root = std::string(base && *base ? base : "/tmp") + "/vorquill-tests-" + std::to_string(getpid());
     mkdir(root.c_str(), 0755);
-    std::string folder = root + "/" + name;
+    std::string safe = name;
+    for (char& c : safe)
+        if (c == '/') c = '_';  // parameterised tests' names hold slashes
+    std::string folder = root + "/" + safe;
     std::system(("rm -rf '" + folder + "'").c_str());
     mkdir(folder.c_str(), 0755);
     return folder;
