@@ -34,16 +34,9 @@ protected:
     }
 
     void Run(const std::string& script, double until) {
-        platform::virt::Options options;
-        options.Until = until;
-        testing_support::FreshMachine(options);
-        std::vector<platform::virt::InputEvent> events;
-        std::string error;
-        ASSERT_TRUE(platform::virt::ParseScript(script, events, error)) << error;
-        for (const auto& e : events) platform::virt::Schedule(e);
         platform::WindowHandlers handlers = MainWindowHandlers();
         handlers.Activate = &ActivateMenu;
-        platform::RunMainWindow(handlers);
+        testing_support::RunScripted(script, until, handlers);
     }
 
     static size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }

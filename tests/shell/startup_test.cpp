@@ -26,14 +26,7 @@ protected:
             testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     static void Run(double until, const std::string& script = "") {
-        platform::virt::Options options;
-        options.Until = until;
-        testing_support::FreshMachine(options);
-        std::vector<platform::virt::InputEvent> events;
-        std::string error;
-        ASSERT_TRUE(platform::virt::ParseScript(script, events, error)) << error;
-        for (const auto& e : events) platform::virt::Schedule(e);
-        platform::RunMainWindow(shell::MainWindowHandlers());
+        testing_support::RunScripted(script, until, shell::MainWindowHandlers());
     }
     std::string folder_;
 };

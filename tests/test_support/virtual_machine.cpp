@@ -27,6 +27,20 @@ std::string RunAsWindow(const std::function<void()>& body) {
     return platform::virt::EndReason();
 }
 
+void RunScripted(const std::string& script, double until, const platform::WindowHandlers& handlers) {
+    platform::virt::Options options;
+    options.Until = until;
+    FreshMachine(options);
+    std::vector<platform::virt::InputEvent> events;
+    std::string error;
+    if (!platform::virt::ParseScript(script, events, error)) {
+        ADD_FAILURE() << error;
+        return;
+    }
+    for (const auto& e : events) platform::virt::Schedule(e);
+    platform::RunMainWindow(handlers);
+}
+
 std::vector<std::string> LogEvents(const std::string& prefix) {
     std::vector<std::string> lines;
     for (const auto& line : platform::virt::Log()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/virtual/virtual_platform.h"
+#include "platform/window.h"
 
 namespace testing_support {
 
@@ -15,6 +16,10 @@ void FreshMachine(const platform::virt::Options& options = {});
 // Runs body as the activation handler of a window that has no other
 // handlers; returns the end reason.
 std::string RunAsWindow(const std::function<void()>& body);
+
+// A fresh machine that stops at `until`, the script's input scheduled, and the
+// window run with these handlers.
+void RunScripted(const std::string& script, double until, const platform::WindowHandlers& handlers);
 
 // The log lines whose event (after the time) starts with prefix.
 std::vector<std::string> LogEvents(const std::string& prefix);
