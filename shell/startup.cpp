@@ -11,7 +11,6 @@
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"
-#include "support/music.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
 
