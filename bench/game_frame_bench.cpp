@@ -2,7 +2,8 @@
 // ship of 500 segments, where every body segment looks for another on its
 // cell, with the items' steps and the pools' updates (five shots in flight,
 // each looking for a body segment on its cell). Measured in the same run as
-// the full-page fill of the drawing benchmarks.
+// the full-page fill of the drawing benchmarks. And the cost of a spawn that
+// finds no cell.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -128,5 +129,19 @@ BENCHMARK(CrossingFrameOneShip)->Unit(benchmark::kMicrosecond);
 // scan of the other ship).
 void CrossingFrameTwoShips(benchmark::State& state) { CrossingFrame(state, 2); }
 BENCHMARK(CrossingFrameTwoShips)->Unit(benchmark::kMicrosecond);
+
+// A food spawn on an arena where no cell can take it: the 10,000 random tries,
+// then the look through every cell in order. It runs in every frame for as long
+// as the arena stays walled in.
+void FailedFoodSpawn(benchmark::State& state) {
+    platform::virt::Reset({});
+    for (int16_t x = 1; x <= ArenaColumns; ++x)
+        for (int16_t y = 1; y <= ArenaRows; ++y) ArenaMap[x][y] = 1;
+    LayWindingShip(1);
+    Food = {};
+    for (auto _ : state) FoodStep(SoloRules);
+    if (Food.Active != 0) state.SkipWithError("a food spawned");
+}
+BENCHMARK(FailedFoodSpawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
