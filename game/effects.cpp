@@ -2,7 +2,7 @@
 
 #include "game/free_slot.h"
 #include "game/pools.h"
-#include "game/ship_drawing.h"
+#include "game/game_records.h"
 #include "support/dice_and_geometry.h"
 #include "support/display.h"
 #include "support/rounding.h"

@@ -4,7 +4,6 @@
 
 #include "game/field_items.h"
 #include "game/game_records.h"
-#include "game/ship_drawing.h"
 #include "game/tile_sprites.h"
 #include "support/display.h"
 #include "support/layout_text.h"
