@@ -2,7 +2,7 @@
 
 #include "game/arena.h"
 #include "game/pools.h"
-#include "game/starfield.h"
+#include "support/starfield.h"
 
 namespace game {
 

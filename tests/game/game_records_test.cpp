@@ -4,7 +4,7 @@
 #include "game/arena.h"
 #include "game/game_records.h"
 #include "game/pools.h"
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/clock.h"
 #include "tests/test_support/virtual_machine.h"
 
