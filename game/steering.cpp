@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/game_records.h"
-#include "shell/input_capture.h"
-#include "shell/save_file.h"
+#include "screens/input_capture.h"
+#include "screens/saved_data.h"
 
 namespace game {
 

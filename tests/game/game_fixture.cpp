@@ -5,17 +5,21 @@
 #include "game/ship_movement.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
-#include "shell/input_capture.h"
-#include "shell/save_file.h"
+#include "platform/virtual/virtual_platform.h"
+#include "screens/input_capture.h"
+#include "screens/saved_data.h"
 #include "support/display.h"
+#include "support/font_text.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace game_fixture {
 
 using namespace game;
 
-void FreshGame(uint64_t Seed) {
-    testing_support::FreshMachine();
+void FreshGame(uint64_t Seed, double TimeOfDay) {
+    platform::virt::Options options;
+    options.TimeOfDay = TimeOfDay;
+    testing_support::FreshMachine(options);
     platform::SeedRandom(Seed);
     platform::CreateSurface(support::GFXPage, 640, 480, 0);
     for (int16_t x = 1; x <= ArenaColumns; ++x)
@@ -38,6 +42,15 @@ void FreshGame(uint64_t Seed) {
     shell::SaveData.ControlStyle[1] = shell::Objective;
     shell::SaveData.PlayerKeys[1] = {KeyUp,     KeyDown,      KeyLeft,     KeyRight,     KeyUpRight,
                                      KeyUpLeft, KeyDownRight, KeyDownLeft, KeyClockwise, KeyAnticlockwise};
+}
+
+void LoadPictures() {
+    support::CreatePictureSurfaces();
+    support::InitFontCells();
+    support::ScreenWidth = 640;
+    support::ScreenHeight = 480;
+    support::DisplayWidth = 640;
+    support::DisplayHeight = 480;
 }
 
 void LayShip(int16_t Player, const std::vector<Cell>& Cells, int16_t Dir, int16_t Speed) {

@@ -18,8 +18,11 @@ struct Cell {
 // (the border ring walls, every other cell free), no item, no shot, effect or
 // text, both ships cleared, the key queues empty and the flags and messages
 // reset. Player 1 steers OBJECTIVE with the arrow keys, RELATIVE with Z and X,
-// DIAGONAL with Home, PgUp, End and PgDn.
-void FreshGame(uint64_t Seed = 1);
+// DIAGONAL with Home, PgUp, End and PgDn. The clock of the day starts at TimeOfDay.
+void FreshGame(uint64_t Seed = 1, double TimeOfDay = 43200);
+
+// The picture sheets and the fonts' cells, for the drawing tests.
+void LoadPictures();
 
 // Lays Ships[Player] out on the given cells, head first, every segment with
 // Dir, zero offsets and not cut; the rest of the 500 inactive.

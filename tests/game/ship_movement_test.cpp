@@ -6,8 +6,8 @@
 #include "game/game_records.h"
 #include "game/ship_movement.h"
 #include "game/steering.h"
-#include "shell/input_capture.h"
-#include "shell/save_file.h"
+#include "screens/input_capture.h"
+#include "screens/saved_data.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
