@@ -1,6 +1,8 @@
 #include "game/effects.h"
 
+#include "game/free_slot.h"
 #include "game/pools.h"
+#include "game/ship_drawing.h"
 #include "support/dice_and_geometry.h"
 #include "support/display.h"
 #include "support/rounding.h"
@@ -9,23 +11,20 @@
 namespace game {
 
 void AddEffect(int16_t X, int16_t Y, int16_t Kind) {
-    for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
-        Effect& effect = Effects[slot];
-        if (effect.Active != 0) continue;
-        effect.X = X;
-        effect.Y = Y;
-        effect.Kind = Kind;
-        if (Kind == BlastEffect) {
-            support::PlaySoundEffect("vqdat\\sfx\\blast.dat");
-            effect.Radius = 20;
-        } else if (Kind == PickUpEffect) {
-            effect.Radius = 10;
-        } else if (Kind == TrailEffect) {
-            effect.Radius = 4;
-        }
-        effect.Active = -1;
-        return;
+    Effect* effect = FirstFreeSlot(Effects);
+    if (effect == nullptr) return;  // dropped, and silent
+    effect->X = X;
+    effect->Y = Y;
+    effect->Kind = Kind;
+    if (Kind == BlastEffect) {
+        support::PlaySoundEffect("vqdat\\sfx\\blast.dat");
+        effect->Radius = 20;
+    } else if (Kind == PickUpEffect) {
+        effect->Radius = 10;
+    } else if (Kind == TrailEffect) {
+        effect->Radius = 4;
     }
+    effect->Active = -1;
 }
 
 void UpdateEffects() {
@@ -42,8 +41,8 @@ void DrawEffects() {
     for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
         const Effect& effect = Effects[slot];
         if (effect.Active == 0) continue;
-        const auto x = static_cast<int16_t>(32 + 16 * (effect.X - 1) + 8);
-        const auto y = static_cast<int16_t>(40 + 16 * (effect.Y - 1) + 8);
+        const auto x = static_cast<int16_t>(CellLeft(effect.X) + 8);
+        const auto y = static_cast<int16_t>(CellTop(effect.Y) + 8);
         const int16_t r = effect.Radius;
         const auto half = support::RoundHalfEven<int16_t>(r * 0.5);
         switch (effect.Kind) {

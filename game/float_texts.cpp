@@ -1,5 +1,6 @@
 #include "game/float_texts.h"
 
+#include "game/free_slot.h"
 #include "game/pools.h"
 #include "platform/clock.h"
 #include "support/display.h"
@@ -10,17 +11,14 @@
 namespace game {
 
 void AddFloatText(int16_t X, int16_t Y, const std::string& Text) {
-    for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
-        FloatText& text = FloatTexts[slot];
-        if (text.Active != 0) continue;
-        text.X = X;
-        text.Y = Y;
-        text.Text = Text;
-        text.Life = 20;
-        text.Active = -1;
-        support::PlaySoundEffect("vqdat\\sfx\\score.dat");
-        return;
-    }
+    FloatText* text = FirstFreeSlot(FloatTexts);
+    if (text == nullptr) return;  // dropped, and silent
+    text->X = X;
+    text->Y = Y;
+    text->Text = Text;
+    text->Life = 20;
+    text->Active = -1;
+    support::PlaySoundEffect("vqdat\\sfx\\score.dat");
 }
 
 void AddCellFloatText(int16_t Column, int16_t Row, const std::string& Text) {

@@ -53,14 +53,41 @@ void Follow(ShipSegment& segment, const ShipSegment& ahead) {
     segment.Dir = ahead.Dir;
 }
 
-// The first body segment k (2 to 500, not i) whose Active is -1 and that lies
-// on segment i's cell; 0 when none does.
-int16_t OverlappingSegment(const Ship& ship, int16_t i) {
-    const ShipSegment& segment = ship.Seg[i];
-    for (int16_t k = 2; k <= MaxSegments; ++k)
-        if (k != i && ship.Seg[k].Active == -1 && SameCell(ship.Seg[k], segment)) return k;
-    return 0;
-}
+// Where the body segments lie at the start of a crossing step: for each cell
+// the two lowest indexes (2 to 500) whose Active is -1. A cut in the step only
+// ever takes a whole tail from some index on, so a segment still belongs to
+// the ship exactly when its index lies below the lowest cut so far; and the
+// first segment k != i on segment i's cell, the one the rule's scan from 2 to
+// 500 would find, is the lowest listed one that is not i.
+class BodyCells {
+public:
+    explicit BodyCells(const Ship& ship) {
+        for (int16_t k = 2; k <= MaxSegments; ++k) {
+            const ShipSegment& segment = ship.Seg[k];
+            if (segment.Active != -1) continue;
+            int16_t* lowest = lowest_[segment.X][segment.Y];
+            if (lowest[0] == 0)
+                lowest[0] = k;
+            else if (lowest[1] == 0)
+                lowest[1] = k;
+        }
+    }
+
+    // A tail cut from Index on has left the ship.
+    void Cut(int16_t index) { frontier_ = std::min(frontier_, index); }
+
+    // The first body segment other than i, still in the ship, on segment i's
+    // cell (X, Y); 0 when there is none.
+    int16_t OtherSegmentOn(int16_t i, int16_t x, int16_t y) const {
+        const int16_t* lowest = lowest_[x][y];
+        const int16_t k = lowest[0] == i ? lowest[1] : lowest[0];
+        return k != 0 && k < frontier_ ? k : 0;
+    }
+
+private:
+    int16_t lowest_[ArenaColumns + 1][ArenaRows + 1][2] = {};
+    int16_t frontier_ = MaxSegments + 1;
+};
 
 }  // namespace
 
@@ -90,6 +117,7 @@ void MoveSegments(int16_t Player) {
 
 void CrossingStep(int16_t Player) {
     Ship& ship = Ships[Player];
+    BodyCells body(ship);
     // From the tail to the head, so every segment takes the direction the one
     // ahead had before this step.
     for (int16_t i = MaxSegments; i >= 1; --i) {
@@ -104,17 +132,19 @@ void CrossingStep(int16_t Player) {
         if ((ArenaMap[segment.X][segment.Y] > 0 && ship.GhostTime == 0) || segment.Cut != 0) {
             support::PlaySoundEffect(TrapSound);
             CutTail(Player, i);
+            body.Cut(i);
             continue;
         }
         // Cut by overlap: the tail goes from the lower of the two segments, and
         // the scan goes on just ahead of it. Nothing further can match, since
         // every segment from there on has left the ship.
         if (ship.GhostTime != 0) continue;
-        const int16_t k = OverlappingSegment(ship, i);
+        const int16_t k = body.OtherSegmentOn(i, segment.X, segment.Y);
         if (k == 0) continue;
         support::PlaySoundEffect(TrapSound);
         const int16_t m = std::min(i, k);
         CutTail(Player, m);
+        body.Cut(m);
         i = m;
     }
     if (PendingSpeedUp[Player] != 0) {

@@ -2,6 +2,7 @@
 
 #include "game/effects.h"
 #include "game/float_texts.h"
+#include "game/free_slot.h"
 #include "game/game_records.h"
 #include "game/pools.h"
 #include "support/display.h"
@@ -43,18 +44,15 @@ int16_t BodySegmentOn(const Ship& ship, int16_t x, int16_t y) {
 }  // namespace
 
 void FireShot(int16_t X, int16_t Y, int16_t Dir) {
-    for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
-        Shot& shot = Shots[slot];
-        if (shot.Active != 0) continue;
-        shot.X = X;
-        shot.Y = Y;
-        shot.Dir = Dir;
-        shot.OffX = 0;
-        shot.OffY = 0;
-        support::PlaySoundEffect("vqdat\\sfx\\shot.dat");
-        shot.Active = -1;
-        return;
-    }
+    Shot* shot = FirstFreeSlot(Shots);
+    if (shot == nullptr) return;  // dropped, and silent
+    shot->X = X;
+    shot->Y = Y;
+    shot->Dir = Dir;
+    shot->OffX = 0;
+    shot->OffY = 0;
+    support::PlaySoundEffect("vqdat\\sfx\\shot.dat");
+    shot->Active = -1;
 }
 
 void ShotHitsSegment(int16_t Player, int16_t K) {

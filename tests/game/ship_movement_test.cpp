@@ -186,6 +186,67 @@ TEST_F(Movement, TwoBodySegmentsOnOneCellCutTheTailFromTheLowerOne) {
     }
 }
 
+// The crossing step finds overlapping segments through a table of cells; on
+// crowded ships (segments piled on a few cells, gaps, marks, walls) it must cut
+// exactly as the plain scan of every k from 2 to 500 does, with as many traps.
+TEST_F(Movement, TheCrossingStepCutsExactlyAsThePlainScanOfEverySegment) {
+    const auto plainCuts = [](Ship ship, int16_t (&arena)[ArenaColumns + 1][ArenaRows + 1], int& traps) {
+        const auto cutTail = [&](int16_t from) {
+            for (int16_t j = from; j <= MaxSegments; ++j) {
+                if (ship.Seg[j].Active == 0) continue;
+                ship.Seg[j].Active = 0;
+                if (arena[ship.Seg[j].X][ship.Seg[j].Y] == 0) arena[ship.Seg[j].X][ship.Seg[j].Y] = 2;
+            }
+        };
+        for (int16_t i = MaxSegments; i >= 2; --i) {
+            const ShipSegment& s = ship.Seg[i];
+            if (s.Active == 0) continue;
+            if (arena[s.X][s.Y] > 0 || s.Cut != 0) {
+                ++traps, cutTail(i);
+                continue;
+            }
+            for (int16_t k = 2; k <= MaxSegments; ++k) {
+                const ShipSegment& o = ship.Seg[k];
+                if (k == i || o.Active != -1 || o.X != s.X || o.Y != s.Y) continue;
+                ++traps;
+                const int16_t m = std::min(i, k);
+                cutTail(m);
+                i = m;
+                break;
+            }
+        }
+        return ship;
+    };
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        FreshGame(seed);
+        uint64_t r = seed * 2654435761u;
+        const auto roll = [&r](int n) { return static_cast<int>((r = r * 6364136223846793005u + 1442695040888963407u) >> 33) % n; };
+        Ship& ship = Ships[1];
+        const int length = 2 + roll(499);
+        for (int16_t i = 1; i <= length; ++i) {
+            ShipSegment& s = ship.Seg[i];
+            s.X = static_cast<int16_t>(10 + roll(5));
+            s.Y = static_cast<int16_t>(10 + roll(4));
+            s.Dir = static_cast<int16_t>(1 + roll(4));
+            s.Active = roll(40) == 0 ? 0 : roll(40) == 0 ? 1 : -1;
+            s.Cut = roll(150) == 0 ? -1 : 0;
+        }
+        ship.Seg[1].Active = -1;
+        ship.Speed = 2;
+        for (int wall = roll(3); wall > 0; --wall) ArenaMap[10 + roll(5)][10 + roll(4)] = 1;
+        int16_t arena[ArenaColumns + 1][ArenaRows + 1];
+        std::copy(&ArenaMap[0][0], &ArenaMap[0][0] + sizeof(arena) / sizeof(int16_t), &arena[0][0]);
+        int traps = 0;
+        const Ship want = plainCuts(ship, arena, traps);
+        CrossingStep(1);
+        for (int16_t i = 1; i <= MaxSegments; ++i)
+            ASSERT_EQ(ship.Seg[i].Active, want.Seg[i].Active) << "seed " << seed << " segment " << i;
+        ASSERT_TRUE(std::equal(&arena[0][0], &arena[0][0] + sizeof(arena) / sizeof(int16_t), &ArenaMap[0][0]))
+            << "seed " << seed;
+        ASSERT_EQ(Sounds().size(), static_cast<size_t>(traps)) << "seed " << seed;
+    }
+}
+
 TEST_F(Movement, CutTailLeavesDebrisOnlyOnFreeCells) {
     LayStraightShip(1, 20, 10, 4, 6);
     ArenaMap[16][10] = 1;  // segment 5 lies in a wall
