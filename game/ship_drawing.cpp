@@ -1,5 +1,6 @@
 #include "game/ship_drawing.h"
 
+#include "game/tile_sprites.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "support/display.h"
@@ -8,11 +9,8 @@
 namespace game {
 
 using support::GFXPage;
-using support::Tiles;
 
 namespace {
-
-constexpr int32_t BodyRow = 16;
 
 // The two light dots of a head, by Dir: the top-left pixel of each 2 x 2 dot
 // inside the sprite, on the rear half of the head, one either side of its way.
@@ -38,9 +36,8 @@ void DrawShipSegment(int16_t X, int16_t Y, int16_t OffX, int16_t OffY, int16_t I
                      int16_t Player) {
     const int32_t left = CellLeft(X) + OffX, top = CellTop(Y) + OffY;
     const bool head = IsHead == -1;
-    const int32_t sourceY = 16 * (head ? 11 + Dir : BodyRow);
-    if (Ghost == 0) platform::BitBlt(GFXPage, left, top, 16, 16, Tiles, 16, sourceY, platform::SRCAND);
-    platform::BitBlt(GFXPage, left, top, 16, 16, Tiles, 0, sourceY, platform::SRCPAINT);
+    // Without the mask a ghost's picture is ORed into whatever lies beneath.
+    DrawTileSprite(static_cast<int16_t>(head ? 11 + Dir : BodyTileRow), left, top, Ghost == 0 ? -1 : 0);
     if (!head || Dir < 1 || Dir > 4) return;
 
     // Opaque, in Ghost Drive too; the level is read from the clock for every pixel.
