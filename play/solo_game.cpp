@@ -3,6 +3,7 @@
 #include "game/arena_build.h"
 #include "game/game_records.h"
 #include "game/message_queue.h"
+#include "game/running_loop.h"
 #include "game/ship_movement.h"
 #include "game/turbo_game.h"
 #include "online/score_flow.h"
@@ -55,6 +56,8 @@ bool LoseSoloLife() {
 
 void RunSoloGame() {
     const float period = TurboGame != 0 ? 0.02f : 0.03f;
+    const RunningLoopState shown{&GameSeconds, &GameClock, &MessageQueue};
+    const RunningLoopScope running(shown);
     SetUpSoloGame();
     for (;;) {
         KeepGameMusicGoing();
