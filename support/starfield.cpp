@@ -49,25 +49,30 @@ double StarStep(const Star& star) { return std::max(1.0, star.Speed / 7.5); }
 bool InsideGameField(float x, float y) { return x > 0 && x < 320 && y > 0 && y <= 240; }
 bool InsideWholeField(float x, float y) { return x >= 0 && x <= 320 && y >= 0 && y <= 240; }
 
-void MoveStarDrift(Star& star, int16_t direction) {
+bool InsideVersusField(float x, float y) { return x < 304 && x > 16 && y >= 0 && y <= 190; }
+
+void MoveStarDrift(Star& star, int16_t direction, const GameStarField& field) {
     const double step = StarStep(star);
+    const auto aboveTop = [&] { return field.EdgeRowsInside ? star.Y < field.Top : star.Y <= field.Top; };
+    const auto belowBottom = [&] { return field.EdgeRowsInside ? star.Y > field.Bottom : star.Y >= field.Bottom; };
+    const auto entryX = [&] { return static_cast<float>(field.EntryLeft + Dice(field.EntryColumns, 1)); };
     bool left = false;
     switch (direction) {
         case 1:
             star.Y = static_cast<float>(star.Y - step);
-            if ((left = star.Y <= 0)) star.X = static_cast<float>(Dice(320, 1)), star.Y = 240;
+            if ((left = aboveTop())) star.X = entryX(), star.Y = field.Bottom;
             break;
         case 2:
             star.Y = static_cast<float>(star.Y + step);
-            if ((left = star.Y >= 240)) star.X = static_cast<float>(Dice(320, 1)), star.Y = 0;
+            if ((left = belowBottom())) star.X = entryX(), star.Y = field.Top;
             break;
         case 3:
             star.X = static_cast<float>(star.X - step);
-            if ((left = star.X <= 0)) star.X = 320, star.Y = static_cast<float>(Dice(240, 1));
+            if ((left = star.X <= field.Left)) star.X = field.LeftEntryX, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
             break;
         case 4:
             star.X = static_cast<float>(star.X + step);
-            if ((left = star.X >= 320)) star.X = 0, star.Y = static_cast<float>(Dice(240, 1));
+            if ((left = star.X >= field.Right)) star.X = field.Left, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
             break;
         default: break;
     }
@@ -102,20 +107,21 @@ void MoveStarInward(Star& star, int16_t centreX, int16_t centreY, int turning) {
     }
 }
 
-void MoveStars(int16_t StarMode) {
+void MoveStars(int16_t StarMode, const GameStarField& field) {
+    const int16_t cx = field.CentreX, cy = field.CentreY;
     for (int i = 1; i <= StarCount; ++i) {
         Star& star = Stars[i];
         switch (StarMode) {
             case 1:
             case 2:
             case 3:
-            case 4: MoveStarDrift(star, StarMode); break;
-            case 5: MoveStarOutward(star, 160, 120, 0, &InsideGameField, 100); break;
-            case 6: MoveStarInward(star, 160, 120, 0); break;
-            case 7: MoveStarOutward(star, 160, 120, +1, &InsideGameField, 100); break;
-            case 8: MoveStarInward(star, 160, 120, +1); break;
-            case 9: MoveStarOutward(star, 160, 120, -1, &InsideGameField, 100); break;
-            case 10: MoveStarInward(star, 160, 120, -1); break;
+            case 4: MoveStarDrift(star, StarMode, field); break;
+            case 5: MoveStarOutward(star, cx, cy, 0, field.Inside, 100); break;
+            case 6: MoveStarInward(star, cx, cy, 0); break;
+            case 7: MoveStarOutward(star, cx, cy, +1, field.Inside, 100); break;
+            case 8: MoveStarInward(star, cx, cy, +1); break;
+            case 9: MoveStarOutward(star, cx, cy, -1, field.Inside, 100); break;
+            case 10: MoveStarInward(star, cx, cy, -1); break;
             default: break;
         }
     }

@@ -29,15 +29,38 @@ using StarFieldTest = bool (*)(float x, float y);
 bool InsideGameField(float x, float y);   // 0 < x < 320, 0 < y <= 240
 bool InsideWholeField(float x, float y);  // 0 <= x <= 320, 0 <= y <= 240, edges included
 
+bool InsideVersusField(float x, float y);  // 16 < x < 304, 0 <= y <= 190
+
+// Where a game's stars fly: the drift rule's edges with the places where a
+// star comes back, and the centre and field of the polar rules.
+struct GameStarField {
+    float Left, Right;       // a drifting star leaves at X <= Left or X >= Right
+    float Top, Bottom;       // ... and at Y beyond Top or Bottom
+    bool EdgeRowsInside;     // true: a star exactly on Top or Bottom has not left
+    int32_t EntryLeft;       // a star coming back at the top or the bottom: X = EntryLeft + Dice(EntryColumns)
+    int32_t EntryColumns;
+    float LeftEntryX;        // a star gone out at the left comes back at this X (at Left when gone out at the right)
+    int32_t EntryRows;       // a star coming back at the left or the right: Y = Dice(EntryRows)
+    int16_t CentreX, CentreY;  // the centre of the outward and inward rules
+    StarFieldTest Inside;      // the field an outward star must stay in
+};
+
+// The solo and turbo game's field: the whole 320 x 240 space around (160, 120).
+inline constexpr GameStarField SoloStarField{0, 320, 0, 240, false, 0, 320, 320, 240, 160, 120, &InsideGameField};
+// The versus game's: x 16 to 304 and y 0 to 190 around (160, 100), which is the
+// page's centre once drawn 40 pixels down.
+inline constexpr GameStarField VersusStarField{16, 304, 0, 190, true, 16, 287, 302, 190, 160, 100, &InsideVersusField};
+
 // Turning of the polar rules: +1 clockwise, -1 anticlockwise, 0 none.
-void MoveStarDrift(Star& star, int16_t direction);  // 1 up, 2 down, 3 left, 4 right
+// direction: 1 up, 2 down, 3 left, 4 right.
+void MoveStarDrift(Star& star, int16_t direction, const GameStarField& field = SoloStarField);
 void MoveStarOutward(Star& star, int16_t centreX, int16_t centreY, int turning, StarFieldTest inside,
                      int32_t restartSides);
 void MoveStarInward(Star& star, int16_t centreX, int16_t centreY, int turning);
 
-// Moves every star with one of the ten motion modes of a game (centre
-// (160, 120), the game's field, restarting within 100 units of the centre).
-void MoveStars(int16_t StarMode);
+// Moves every star with one of the ten motion modes of a game in the game's
+// field (restarting an outward star within 100 units of the centre).
+void MoveStars(int16_t StarMode, const GameStarField& field = SoloStarField);
 
 // Moves every star outward from (centreX, centreY) within the whole field,
 // without turning, and draws it: the starfield of the screens that fly out

@@ -65,6 +65,63 @@ TEST_F(Starfield, TheGameFieldHoldsTheBottomEdgeButNotTheRightOne) {
     }
 }
 
+// The versus field is x 16 to 304 and y 0 to 190: a star on its top or bottom
+// row is still inside, one at x 16 or 304 has left, and a star gone out at the
+// left comes back at x 302, not 304.
+TEST_F(Starfield, TheVersusFieldHasItsOwnEdgesAndPlacesOfReturn) {
+    const struct {
+        float X, Y;
+        int16_t Direction;
+        bool Leaves;
+        float BackX, BackY;  // -1: a rolled value within the field
+    } cases[] = {
+        {100, 1, 1, false, 100, 0},       // up onto y 0: still inside
+        {100, 0.5f, 1, true, -1, 190},    // up below 0
+        {100, 189, 2, false, 100, 190},   // down onto y 190: still inside
+        {100, 189.5f, 2, true, -1, 0},    // down above 190
+        {17, 50, 3, true, 302, -1},       // left onto x 16
+        {303, 50, 4, true, 16, -1},       // right onto x 304
+        {18, 50, 3, false, 17, 50},
+    };
+    for (const auto& c : cases) {
+        Star star{c.X, c.Y, 1, 0, 0};
+        MoveStarDrift(star, c.Direction, VersusStarField);
+        const std::string at = std::to_string(c.X) + "," + std::to_string(c.Y) + " dir " + std::to_string(c.Direction);
+        if (!c.Leaves) {
+            EXPECT_EQ(star.X, c.BackX) << at;
+            EXPECT_EQ(star.Y, c.BackY) << at;
+            EXPECT_EQ(star.Speed, 1) << at;
+            continue;
+        }
+        if (c.BackX >= 0) EXPECT_EQ(star.X, c.BackX) << at;
+        else EXPECT_TRUE(star.X >= 17 && star.X <= 303) << at << " x " << star.X;
+        if (c.BackY >= 0) EXPECT_EQ(star.Y, c.BackY) << at;
+        else EXPECT_TRUE(star.Y >= 1 && star.Y <= 190) << at << " y " << star.Y;
+    }
+    const struct {
+        float X, Y;
+        bool Inside;
+    } field[] = {{160, 0, true}, {160, 190, true}, {16, 100, false}, {304, 100, false}, {17, 190.5f, false}};
+    for (const auto& c : field) EXPECT_EQ(InsideVersusField(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
+}
+
+// The polar rules of the versus game turn about (160, 100): straight down, a
+// star at radius 90 stands on the field's bottom row, y 190, and one step
+// further it has left and starts again near the centre.
+TEST_F(Starfield, VersusStarsFlyFromThePageCentreWithinTheirField) {
+    for (int i = 1; i <= StarCount; ++i) Stars[i] = {0, 0, 1, 180, 89};
+    MoveStars(5, VersusStarField);
+    EXPECT_EQ(Stars[1].Radius, 90);
+    EXPECT_EQ(Stars[1].X, 160);
+    EXPECT_EQ(Stars[1].Y, 190);
+    MoveStars(5, VersusStarField);
+    EXPECT_FALSE(Stars[1].Radius == 91 && Stars[1].Angle == 180);  // restarted, not at y 191
+    Star inward{0, 0, 1, 90, 50};
+    MoveStarInward(inward, VersusStarField.CentreX, VersusStarField.CentreY, 0);
+    EXPECT_EQ(inward.X, 209);
+    EXPECT_EQ(inward.Y, 100);
+}
+
 TEST_F(Starfield, OutwardStarsGrowTurnAndRestartNearTheCentreOnceOutside) {
     Star star{0, 0, 12, 359, 10};  // speed 12: step 1.6, radius and angle + 2
     MoveStarOutward(star, 160, 120, +1, &InsideGameField, 100);
