@@ -22,12 +22,12 @@ bool HeadOn(int16_t player, const FieldItem& item) {
 void EatFood(int16_t player, const GameRules& rules) {
     Ship& ship = Ships[player];
     const int32_t points = FoodPoints(player);
-    ship.Score += points;
+    if (rules.ScoresPoints != 0) ship.Score += points;
     ship.SpeedUpCountdown =
         static_cast<int16_t>(std::min(ship.SpeedUpCountdown + rules.FoodCountdownGain, int{SpeedUpCountdownFull}));
     support::PlaySoundEffect("vqdat\\sfx\\eat.dat");
     Food.Active = 0;  // its fade step stays, so it fades out
-    AddCellFloatText(Food.X, Food.Y, support::NumberText(points));
+    if (rules.ScoresPoints != 0) AddCellFloatText(Food.X, Food.Y, support::NumberText(points));
     GrowShip(player);
 }
 

@@ -41,14 +41,16 @@ void DrawPowerUp() {
                      static_cast<int16_t>(x0 + 16), static_cast<int16_t>(y0 + 16), blue);
 }
 
-void DrawFoodLabel(int16_t Player) {
+void DrawFoodLabel(int16_t Player, const GameRules& Rules) {
     if (Food.Active == 0 || (Food.Fade != 0 && Food.Fade != 6) || Food.Kind == 1) return;
     const Ship& ship = Ships[Player];
-    std::string label = support::NumberText(FoodLengthPoints(Player));
-    if (ship.MultiplierTime > 0)
-        label += "{FONT:6}*" + support::NumberText(2 * ship.Speed);
+    std::string label;
+    if (Rules.ScoresPoints == 0)
+        label = support::NumberText(Food.Life);  // nothing scores: the seconds it has left
+    else if (ship.MultiplierTime > 0)
+        label = support::NumberText(FoodLengthPoints(Player)) + "{FONT:6}*" + support::NumberText(2 * ship.Speed);
     else
-        label += "{FONT:5}*" + support::NumberText(ship.Speed);
+        label = support::NumberText(FoodLengthPoints(Player)) + "{FONT:5}*" + support::NumberText(ship.Speed);
     const auto x0 = static_cast<int16_t>(CellLeft(Food.X)), y0 = static_cast<int16_t>(CellTop(Food.Y));
     const int32_t top = Food.Y <= 12 ? y0 + 18 : y0 - 12;
     support::DrawFontTextCentered(label, 4, top, support::SRCPAINT, support::SRCAND, x0, x0 + 16);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/game_rules.h"
+
 namespace game {
 
 // While its fade step is 1 to 5 an item is a grey box growing from its cell's
@@ -11,8 +13,9 @@ void DrawFood();
 // As the food, but an active power-up is its animated icon with two blue outlines.
 void DrawPowerUp();
 // Beside a fully shown food that is not a block: what it is worth to
-// Ships[Player], as its length and life part and its speed factor, below the
-// food in rows 1 to 12 and above it further down.
-void DrawFoodLabel(int16_t Player);
+// Ships[Player], as its length and life part and its speed factor, or, where
+// nothing scores, the seconds it has left; below the food in rows 1 to 12 and
+// above it further down.
+void DrawFoodLabel(int16_t Player, const GameRules& Rules = SoloRules);
 
 }  // namespace game

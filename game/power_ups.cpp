@@ -26,35 +26,40 @@ void CollectPowerUp(int16_t Player, const GameRules& Rules) {
             const int32_t points = ship.Speed * 50 * (ship.MultiplierTime > 0 ? 2 : 1);
             ship.Score += points;
             AddCellFloatText(PowerUp.X, PowerUp.Y, support::NumberText(points));
-            MessageQueue += "Bonus " + support::NumberText(points) + "!|";
+            QueueMessage(Player, Rules, "Bonus " + support::NumberText(points) + "!");
             break;
         }
         case SpeedUpPowerUp:
             PendingSpeedUp[Player] = -1;
             support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
-            MessageQueue += "Speed Up!|";
+            QueueMessage(Player, Rules, "Speed Up!");
             break;
         case WeaponPowerUp:
             ship.WeaponTime = static_cast<int16_t>(ship.WeaponTime + 5);
-            MessageQueue += "Weapon!|";
+            QueueMessage(Player, Rules, "Weapon!");
             break;
         case GhostDrivePowerUp:
             ship.GhostTime = static_cast<int16_t>(ship.GhostTime + Rules.GhostDriveGain);
-            MessageQueue += "Ghost Drive!|";
+            QueueMessage(Player, Rules, "Ghost Drive!");
             break;
         case SpeedDownPowerUp:
             ship.Speed = static_cast<int16_t>(std::max(ship.Speed - 1, 1));
-            MessageQueue += "Speed Down!|";
+            QueueMessage(Player, Rules, "Speed Down!");
+            break;
+        case ExtraLifePowerUp:  // offered in the versus game only
+            ship.Lives = static_cast<int16_t>(std::min(ship.Lives + 1, int{Rules.MaxLives}));
+            QueueMessage(Player, Rules, "Extra Life!");
             break;
         case MultiplierPowerUp:
             ship.MultiplierTime = static_cast<int16_t>(ship.MultiplierTime + 20);
-            MessageQueue += "Multiplier!|";
+            QueueMessage(Player, Rules, "Multiplier!");
             break;
         case RefillPowerUp:
+            // The taker's speed-up countdown full again, in the versus game too.
             ship.SpeedUpCountdown = SpeedUpCountdownFull;
-            MessageQueue += "Refill!|";
+            QueueMessage(Player, Rules, "Refill!");
             break;
-        default: break;  // an Extra Life is never offered in the solo game
+        default: break;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/head_tests.h"
+#include "game/overlap_cells.h"
 #include "game/steering.h"
 #include "support/sound_effects.h"
 
@@ -53,42 +55,6 @@ void Follow(ShipSegment& segment, const ShipSegment& ahead) {
     segment.Dir = ahead.Dir;
 }
 
-// Where the body segments lie at the start of a crossing step: for each cell
-// the two lowest indexes (2 to 500) whose Active is -1. A cut in the step only
-// ever takes a whole tail from some index on, so a segment still belongs to
-// the ship exactly when its index lies below the lowest cut so far; and the
-// first segment k != i on segment i's cell, the one the rule's scan from 2 to
-// 500 would find, is the lowest listed one that is not i.
-class BodyCells {
-public:
-    explicit BodyCells(const Ship& ship) {
-        for (int16_t k = 2; k <= MaxSegments; ++k) {
-            const ShipSegment& segment = ship.Seg[k];
-            if (segment.Active != -1) continue;
-            int16_t* lowest = lowest_[segment.X][segment.Y];
-            if (lowest[0] == 0)
-                lowest[0] = k;
-            else if (lowest[1] == 0)
-                lowest[1] = k;
-        }
-    }
-
-    // A tail cut from Index on has left the ship.
-    void Cut(int16_t index) { frontier_ = std::min(frontier_, index); }
-
-    // The first body segment other than i, still in the ship, on segment i's
-    // cell (X, Y); 0 when there is none.
-    int16_t OtherSegmentOn(int16_t i, int16_t x, int16_t y) const {
-        const int16_t* lowest = lowest_[x][y];
-        const int16_t k = lowest[0] == i ? lowest[1] : lowest[0];
-        return k != 0 && k < frontier_ ? k : 0;
-    }
-
-private:
-    int16_t lowest_[ArenaColumns + 1][ArenaRows + 1][2] = {};
-    int16_t frontier_ = MaxSegments + 1;
-};
-
 }  // namespace
 
 void CutTail(int16_t Player, int16_t Index) {
@@ -102,22 +68,23 @@ void CutTail(int16_t Player, int16_t Index) {
     }
 }
 
-void MoveSegments(int16_t Player) {
+void MoveSegments(int16_t Player, const GameRules& Rules) {
     Ship& ship = Ships[Player];
+    const bool selfCrashTest = Rules.HeadTestsEveryFrame == 0;
     CellCrossed[Player] = 0;
     for (int16_t i = 1; i <= MaxSegments; ++i) {
         ShipSegment& segment = ship.Seg[i];
         if (segment.Active != -1) continue;
         // The head has already moved in this step.
-        if (i >= 3 && SameCell(segment, ship.Seg[1]) && ship.GhostTime == 0) ship.Speed = 0;
+        if (selfCrashTest && i >= 3 && SameCell(segment, ship.Seg[1]) && ship.GhostTime == 0) ship.Speed = 0;
         Slide(segment, ship.Speed);
         if (EnterNextCell(segment)) CellCrossed[Player] = -1;
     }
 }
 
-void CrossingStep(int16_t Player) {
+void CrossingStep(int16_t Player, const GameRules& Rules) {
     Ship& ship = Ships[Player];
-    BodyCells body(ship);
+    OverlapCells body(Player, Rules);
     // From the tail to the head, so every segment takes the direction the one
     // ahead had before this step.
     for (int16_t i = MaxSegments; i >= 1; --i) {
@@ -135,11 +102,21 @@ void CrossingStep(int16_t Player) {
             body.Cut(i);
             continue;
         }
+        if (ship.GhostTime != 0) continue;
+        if (Rules.OverlapCutsAtCrossing != 0) {
+            // Cut by overlap where two ships meet: the ship loses its tail from
+            // this segment on, with a trap for every segment found on its cell.
+            const int16_t found = body.SegmentsFoundOn(i);
+            if (found == 0) continue;
+            for (int16_t n = 0; n < found; ++n) support::PlaySoundEffect(TrapSound);
+            CutTail(Player, i);
+            body.Cut(i);
+            continue;
+        }
         // Cut by overlap: the tail goes from the lower of the two segments, and
         // the scan goes on just ahead of it. Nothing further can match, since
         // every segment from there on has left the ship.
-        if (ship.GhostTime != 0) continue;
-        const int16_t k = body.OtherSegmentOn(i, segment.X, segment.Y);
+        const int16_t k = body.FirstOwnSegmentOn(i);
         if (k == 0) continue;
         support::PlaySoundEffect(TrapSound);
         const int16_t m = std::min(i, k);
@@ -151,8 +128,16 @@ void CrossingStep(int16_t Player) {
         ship.Speed = static_cast<int16_t>(std::clamp(ship.Speed + 1, 0, 8));
         PendingSpeedUp[Player] = 0;
     }
+    // Where the head is tested in every frame, the wall crash is left to that test.
+    if (Rules.HeadTestsEveryFrame != 0) return;
     const ShipSegment& head = ship.Seg[1];
     if (ArenaMap[head.X][head.Y] > 0 && ship.GhostTime == 0) ship.Speed = 0;
+}
+
+void RunShipRules(int16_t Player, const GameRules& Rules) {
+    MoveSegments(Player, Rules);
+    if (CellCrossed[Player] != 0) CrossingStep(Player, Rules);
+    if (Rules.HeadTestsEveryFrame != 0) HeadCrashTests(Player, Rules);
 }
 
 }  // namespace game

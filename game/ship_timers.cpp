@@ -23,13 +23,13 @@ void RunDown(int16_t& seconds) {
 
 }  // namespace
 
-void QuarterSecondRule(int16_t Player) {
+void QuarterSecondRule(int16_t Player, const GameRules& Rules) {
     Ship& ship = Ships[Player];
     ship.SpeedUpCountdown = static_cast<int16_t>(std::max(ship.SpeedUpCountdown - 1, 0));
     if (ship.SpeedUpCountdown != 0) return;
     PendingSpeedUp[Player] = -1;
     ship.SpeedUpCountdown = SpeedUpCountdownFull;
-    MessageQueue += "Speed Up!|";
+    QueueMessage(Player, Rules, "Speed Up!");
     support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
     shell::WhiteFlash();
 }
@@ -37,12 +37,14 @@ void QuarterSecondRule(int16_t Player) {
 void GhostDriveRule(int16_t Player) { RunDown(Ships[Player].GhostTime); }
 void MultiplierRule(int16_t Player) { RunDown(Ships[Player].MultiplierTime); }
 
-void RunSecondRules(int16_t Player, const GameRules& Rules) {
+void RunSecondRules(const GameRules& Rules) {
     FoodLifeRule();
     PowerUpLifeRule();
-    FireWeapon(Player);
-    GhostDriveRule(Player);
-    MultiplierRule(Player);
+    for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) FireWeapon(player);
+    for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) GhostDriveRule(player);
+    // The Multiplier is a matter of points.
+    if (Rules.ScoresPoints != 0)
+        for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) MultiplierRule(player);
     PowerUpSpawnRule(Rules);
 }
 

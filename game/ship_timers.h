@@ -10,18 +10,20 @@ namespace game {
 
 // At each quarter tick while the ships move: the speed-up countdown of
 // Ships[Player] loses a quarter; at 0 a speed-up waits for the next crossing
-// step, the countdown starts again from 200, "Speed Up!" is queued, the speed
-// sound plays and the page flashes white (at speed 8 too).
-void QuarterSecondRule(int16_t Player);
+// step, the countdown starts again from 200, "Speed Up!" is queued (with the
+// player's name where the rules name it), the speed sound plays and the page
+// flashes white (at speed 8 too).
+void QuarterSecondRule(int16_t Player, const GameRules& Rules = SoloRules);
 
 // At each second tick: a running Ghost Drive or Multiplier loses a second; in
 // its last three seconds the warning sound plays, and at 0 the back sound too.
 void GhostDriveRule(int16_t Player);
 void MultiplierRule(int16_t Player);
 
-// The second tick's rules of the solo game, from its fourth second on, in
-// their order: the food's life, the power-up's life, the weapon's shot, Ghost
-// Drive, Multiplier and the power-up spawn.
-void RunSecondRules(int16_t Player, const GameRules& Rules);
+// The once-per-second rules, at each second tick that is not one of the
+// countdown's, in their order: the food's life, the power-up's life, the
+// weapons' shots (ship 1 first), Ghost Drive of each ship, the Multiplier of
+// each ship where the game scores points, and the power-up spawn.
+void RunSecondRules(const GameRules& Rules);
 
 }  // namespace game

@@ -32,13 +32,31 @@ bool OffArena(const Shot& shot) {
     return shot.X < 1 || shot.X > ArenaColumns || shot.Y < 1 || shot.Y > ArenaRows;
 }
 
-// The first body segment (2 to 500) of the ship whose Active is -1 on the cell; 0 when none.
-int16_t BodySegmentOn(const Ship& ship, int16_t x, int16_t y) {
-    for (int16_t k = 2; k <= MaxSegments; ++k) {
+// The first segment, from First to 500, of the ship whose Active is -1 on the cell; 0 when none.
+int16_t SegmentOn(const Ship& ship, int16_t first, int16_t x, int16_t y) {
+    for (int16_t k = first; k <= MaxSegments; ++k) {
         const ShipSegment& segment = ship.Seg[k];
         if (segment.Active == -1 && segment.X == x && segment.Y == y) return k;
     }
     return 0;
+}
+
+// The shot on a cell that is free: each ship in play, ship 1 first, is hit at
+// its first segment there (a head only where the rules let shots hit heads,
+// and then the ship is destroyed). The shot is gone after the first hit, but
+// the ships after it are still looked at, so where two ships share the cell
+// both are hit. True when a ship was hit.
+bool HitShips(const GameRules& rules, int16_t x, int16_t y) {
+    bool hit = false;
+    for (int16_t q = 1; q <= rules.ShipsInPlay; ++q) {
+        const int16_t k = SegmentOn(Ships[q], rules.ShotsHitHeads != 0 ? 1 : 2, x, y);
+        if (k == 0) continue;
+        hit = true;
+        AddEffect(x, y, BlastEffect);
+        ShotHitsSegment(q, k);  // no points
+        if (k == 1) Ships[q].Speed = 0;
+    }
+    return hit;
 }
 
 }  // namespace
@@ -62,7 +80,7 @@ void ShotHitsSegment(int16_t Player, int16_t K) {
     for (int16_t i = K + 1; i <= MaxSegments; ++i) ship.Seg[i].Cut = -1;
 }
 
-void UpdateShots(int16_t Player) {
+void UpdateShots(int16_t Player, const GameRules& Rules) {
     Ship& ship = Ships[Player];
     for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
         Shot& shot = Shots[slot];
@@ -74,13 +92,13 @@ void UpdateShots(int16_t Player) {
             shot.Active = 0;
             AddEffect(shot.X, shot.Y, BlastEffect);
             ArenaMap[shot.X][shot.Y] = 0;
-            const int16_t points = static_cast<int16_t>(10 * ship.Speed);
-            AddCellFloatText(shot.X, shot.Y, support::NumberText(points));
-            ship.Score += points;
-        } else if (const int16_t k = BodySegmentOn(ship, shot.X, shot.Y); k != 0) {
+            if (Rules.ScoresPoints != 0) {
+                const int16_t points = static_cast<int16_t>(10 * ship.Speed);
+                AddCellFloatText(shot.X, shot.Y, support::NumberText(points));
+                ship.Score += points;
+            }
+        } else if (HitShips(Rules, shot.X, shot.Y)) {
             shot.Active = 0;
-            AddEffect(shot.X, shot.Y, BlastEffect);
-            ShotHitsSegment(Player, k);  // no points
         }
         if (shot.OffX + shot.OffY == 0) AddEffect(shot.X, shot.Y, TrailEffect);  // just entered its cell
     }
@@ -93,7 +111,10 @@ void FireWeapon(int16_t Player) {
     const auto x = static_cast<int16_t>(head.X + (head.Dir == 4) - (head.Dir == 3));
     const auto y = static_cast<int16_t>(head.Y + (head.Dir == 2) - (head.Dir == 1));
     FireShot(x, y, head.Dir);
-    if (--ship.WeaponTime == 0) support::FillCircle(support::GFXPage, 15, 373, 8, 0xFFFFFF);
+    // The mark lies over the first timer of the player's own panel: the left
+    // margin for player 1, the right one (610 px on) for player 2.
+    const int16_t panel = Player == 1 ? 0 : 610;
+    if (--ship.WeaponTime == 0) support::FillCircle(support::GFXPage, panel + 15, 373, 8, 0xFFFFFF);
 }
 
 }  // namespace game

@@ -57,7 +57,7 @@ void RunSoloSecondTick() {
         if (GameSeconds == 3) shell::ClearKeyQueue(1);
         CountZoom = 50;
     } else if (GameSeconds >= 4) {
-        RunSecondRules(1, SoloRules);
+        RunSecondRules(SoloRules);
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(FieldItems, TheSecondRulesRunFoodPowerUpWeaponGhostDriveMultiplierThenThe
     Ships[1].WeaponTime = 3;
     Ships[1].GhostTime = 1;
     Ships[1].MultiplierTime = 2;
-    RunSecondRules(1, SoloRules);
+    RunSecondRules(SoloRules);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"back", "back", "shot", "counta", "back", "counta"}));
     EXPECT_EQ(Shots[1].X, 21);
 }

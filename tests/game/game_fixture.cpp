@@ -80,6 +80,30 @@ void LayStraightShip(int16_t Player, int16_t X, int16_t Y, int16_t Dir, int16_t 
     LayShip(Player, cells, Dir, Speed);
 }
 
+void LayCrowdedShip(int16_t Player, Roller& Roll) {
+    Ship& ship = Ships[Player];
+    const int length = 2 + Roll(499);
+    for (int16_t i = 1; i <= length; ++i) {
+        ShipSegment& s = ship.Seg[i];
+        s.X = static_cast<int16_t>(10 + Roll(5));
+        s.Y = static_cast<int16_t>(10 + Roll(4));
+        s.Dir = static_cast<int16_t>(1 + Roll(4));
+        s.Active = Roll(40) == 0 ? 0 : Roll(40) == 0 ? 1 : -1;
+        s.Cut = Roll(150) == 0 ? -1 : 0;
+    }
+    ship.Seg[1].Active = -1;
+    ship.Speed = 2;
+}
+
+void PlainCutTail(Ship& ship, ArenaCells& arena, int16_t From) {
+    for (int16_t j = From; j <= MaxSegments; ++j) {
+        ShipSegment& s = ship.Seg[j];
+        if (s.Active == 0) continue;
+        s.Active = 0;
+        if (arena[s.X][s.Y] == 0) arena[s.X][s.Y] = 2;
+    }
+}
+
 void WallEverythingBut(const std::vector<Cell>& FreeCells) {
     for (int16_t x = 1; x <= ArenaColumns; ++x)
         for (int16_t y = 1; y <= ArenaRows; ++y) ArenaMap[x][y] = 1;

@@ -33,6 +33,29 @@ void LayShip(int16_t Player, const std::vector<Cell>& Cells, int16_t Dir, int16_
 // against Dir (a ship heading right lies to the left of its head).
 void LayStraightShip(int16_t Player, int16_t X, int16_t Y, int16_t Dir, int16_t Length, int16_t Speed = 2);
 
+// A repeatable roll of 0 to n - 1 from a seed, for crowded random layouts.
+class Roller {
+public:
+    explicit Roller(uint64_t Seed) : r_(Seed * 2654435761u) {}
+    int operator()(int n) { return static_cast<int>((r_ = r_ * 6364136223846793005u + 1442695040888963407u) >> 33) % n; }
+
+private:
+    uint64_t r_;
+};
+
+// Ships[Player] crowded onto the 5 x 4 cells from (10, 10): 2 to 500
+// segments on rolled cells with rolled directions, a few inactive (Active 0)
+// or odd (Active 1) and a few marked for cutting; the head active, speed 2.
+void LayCrowdedShip(int16_t Player, Roller& Roll);
+
+// An arena apart from ArenaMap, for rules worked out by hand beside the game's.
+using ArenaCells = int16_t[game::ArenaColumns + 1][game::ArenaRows + 1];
+
+// The plain form of CutTail on a copy of a ship and of the arena: every
+// segment from From to 500 whose Active is not 0 leaves it, a free cell under
+// it becoming debris.
+void PlainCutTail(game::Ship& ship, ArenaCells& arena, int16_t From);
+
 // Every inner cell a wall, only the given cells free.
 void WallEverythingBut(const std::vector<Cell>& FreeCells);
 

@@ -191,13 +191,7 @@ TEST_F(Movement, TwoBodySegmentsOnOneCellCutTheTailFromTheLowerOne) {
 // exactly as the plain scan of every k from 2 to 500 does, with as many traps.
 TEST_F(Movement, TheCrossingStepCutsExactlyAsThePlainScanOfEverySegment) {
     const auto plainCuts = [](Ship ship, int16_t (&arena)[ArenaColumns + 1][ArenaRows + 1], int& traps) {
-        const auto cutTail = [&](int16_t from) {
-            for (int16_t j = from; j <= MaxSegments; ++j) {
-                if (ship.Seg[j].Active == 0) continue;
-                ship.Seg[j].Active = 0;
-                if (arena[ship.Seg[j].X][ship.Seg[j].Y] == 0) arena[ship.Seg[j].X][ship.Seg[j].Y] = 2;
-            }
-        };
+        const auto cutTail = [&](int16_t from) { PlainCutTail(ship, arena, from); };
         for (int16_t i = MaxSegments; i >= 2; --i) {
             const ShipSegment& s = ship.Seg[i];
             if (s.Active == 0) continue;
@@ -219,20 +213,9 @@ TEST_F(Movement, TheCrossingStepCutsExactlyAsThePlainScanOfEverySegment) {
     };
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         FreshGame(seed);
-        uint64_t r = seed * 2654435761u;
-        const auto roll = [&r](int n) { return static_cast<int>((r = r * 6364136223846793005u + 1442695040888963407u) >> 33) % n; };
+        Roller roll(seed);
         Ship& ship = Ships[1];
-        const int length = 2 + roll(499);
-        for (int16_t i = 1; i <= length; ++i) {
-            ShipSegment& s = ship.Seg[i];
-            s.X = static_cast<int16_t>(10 + roll(5));
-            s.Y = static_cast<int16_t>(10 + roll(4));
-            s.Dir = static_cast<int16_t>(1 + roll(4));
-            s.Active = roll(40) == 0 ? 0 : roll(40) == 0 ? 1 : -1;
-            s.Cut = roll(150) == 0 ? -1 : 0;
-        }
-        ship.Seg[1].Active = -1;
-        ship.Speed = 2;
+        LayCrowdedShip(1, roll);
         for (int wall = roll(3); wall > 0; --wall) ArenaMap[10 + roll(5)][10 + roll(4)] = 1;
         int16_t arena[ArenaColumns + 1][ArenaRows + 1];
         std::copy(&ArenaMap[0][0], &ArenaMap[0][0] + sizeof(arena) / sizeof(int16_t), &arena[0][0]);
