@@ -16,6 +16,7 @@
 #include "support/layout_text.h"
 #include "tests/play/pilot.h"
 #include "tests/play/solo_run.h"
+#include "tools/headless/state_dump.h"
 
 namespace {
 
@@ -323,9 +324,9 @@ TEST_P(PauseAndGoOn, TheGameGoesOnFromTheFrameItStoppedIn) {
 INSTANTIATE_TEST_SUITE_P(ContinueOrEscape, PauseAndGoOn, ::testing::Values(13, 27),
                          [](const auto& info) { return std::string(info.param == 13 ? "Continue" : "Escape"); });
 
-TEST_F(SoloGame, QuitInTheCountdownEndsTheGameWithoutTheScoreFlow) {
+TEST_F(SoloGame, QuitInPlayWithoutPointsEndsTheGameWithoutTheScoreFlow) {
     Unsteered();
-    const double escape = TimeOf("sound vqdat\\sfx\\countA.dat") - 0.5;
+    const double escape = TimeOf("sound vqdat\\sfx\\countB.dat") + 0.5;  // the ship on its way
     char script[100];
     std::snprintf(script, sizeof script, "%.3f key 27\n%.3f key 40\n%.3f key 13\n", escape, escape + 1.0, escape + 1.5);
     EXPECT_EQ(Unsteered(script), "activate returned");
@@ -334,7 +335,8 @@ TEST_F(SoloGame, QuitInTheCountdownEndsTheGameWithoutTheScoreFlow) {
     EXPECT_GT(nukes[0].Time, escape + 1.5);
     EXPECT_TRUE(MusicFadedOutAfter(nukes[0].Time));
     EXPECT_EQ(game::Ships[1].Speed, 2);  // not crashed
-    EXPECT_LT(game::GameSeconds, 3);
+    EXPECT_GT(game::Ships[1].Seg[1].X, 23);
+    EXPECT_EQ(game::Ships[1].Score, 0);
     EXPECT_TRUE(HandedScores().empty());
 }
 
@@ -404,5 +406,22 @@ TEST_P(GameMusic, ANewRandomTrackFollowsTheOneThatEnded) {
 // waits out the 10 frames of grace after its start.
 INSTANTIATE_TEST_SUITE_P(Tracks, GameMusic, ::testing::Values(ShortTrack{0.5, 0.5}, ShortTrack{0.1, 11 * 0.03}),
                          [](const auto& info) { return std::string(info.param.Seconds > 0.2 ? "HalfSecond" : "TenthOfASecond"); });
+
+// While the game runs, the runner's state dump shows its seconds, its clock and
+// its message queue; once it has returned, they are gone.
+TEST_F(SoloGame, TheStateDumpShowsTheRunningGamesClock) {
+    Unsteered();
+    const auto counts = Events("sound vqdat\\sfx\\countA.dat");
+    ASSERT_EQ(counts.size(), 2u);
+    const double second1 = (counts[0].Time + counts[1].Time) / 2;  // between the first two ticks
+    std::string during, after;
+    solo_run::Setup setup;
+    setup.Prepare = [&] { platform::virt::RequestTimedCall(second1, [&] { during = tools::GameStateJson(); }); };
+    setup.AfterGame = [&] { after = tools::GameStateJson(); };
+    EXPECT_EQ(solo_run::Run(setup), "activate returned");
+    EXPECT_NE(during.find("\"GameSeconds\": 1,"), std::string::npos) << during;
+    EXPECT_NE(during.find("\"MessageQueue\": \"\""), std::string::npos) << during;
+    EXPECT_EQ(after.find("GameSeconds"), std::string::npos);
+}
 
 }  // namespace
