@@ -1,20 +1,18 @@
 #include "play/solo_game.h"
 
-#include "game/arena_build.h"
 #include "game/game_records.h"
+#include "game/game_rules.h"
 #include "game/message_queue.h"
 #include "game/running_loop.h"
-#include "game/ship_movement.h"
 #include "game/turbo_game.h"
 #include "online/score_flow.h"
 #include "play/game_clock.h"
 #include "play/game_music.h"
-#include "play/message_display.h"
+#include "play/game_set_up.h"
 #include "play/pause_menu.h"
 #include "play/solo_frame.h"
 #include "screens/input_capture.h"
 #include "screens/modal_screens.h"
-#include "support/dice_and_geometry.h"
 #include "support/display.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
@@ -22,24 +20,6 @@
 namespace game {
 
 namespace {
-
-// A new game: the arena and the ship, the countdown digit, no steering keys,
-// the starfield's mode, the build-in, and the clock started.
-void SetUpSoloGame() {
-    ResetGameClock();
-    MessageQueue.clear();
-    ClearMessageDisplay();
-    CellCrossed[1] = 0;
-    PendingSpeedUp[1] = 0;
-    ResetGame(0);
-    CountZoom = 50;
-    shell::ClearKeyQueue(1);
-    StarMode = static_cast<int16_t>(support::Dice(10, 1));
-    ShowArenaBuild(0);
-    shell::LastKeyCode = 0;
-    BeginGameFrames();
-    LastSecondTick = GameClock;
-}
 
 // The ship has crashed: the destruction sound and the fade, and a life lost.
 // True when none is left (always, in the solo game): the music fades out too.
@@ -58,7 +38,8 @@ void RunSoloGame() {
     const float period = TurboGame != 0 ? 0.02f : 0.03f;
     const RunningLoopState shown{&GameSeconds, &GameClock, &MessageQueue};
     const RunningLoopScope running(shown);
-    SetUpSoloGame();
+    SetUpGame(SoloRules);
+    shell::LastKeyCode = 0;  // an Escape pressed during the build-in is forgotten
     for (;;) {
         KeepGameMusicGoing();
         if (shell::LastKeyCode == 27 && RunPauseMenu(true)) break;
