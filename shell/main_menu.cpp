@@ -5,6 +5,7 @@
 #include "game/turbo_game.h"
 #include "platform/files.h"
 #include "play/solo_game.h"
+#include "play/versus_game.h"
 #include "screens/choice_menu.h"
 #include "screens/input_capture.h"
 #include "screens/modal_screens.h"
@@ -135,10 +136,15 @@ Next MainMenu(const Next& at) {
             game::TurboGame = 0;
             return {Screen::Main, 2, true};
         case 3:
-            if (!versusOpen)
+            if (!versusOpen) {
                 RefuseLocked("Achieve a combined total of all scoreboard entries of {BOLD:TRUE}10,000{BOLD:FALSE} "
                              "points or more to unlock the {BOLD:TRUE}Versus Game{BOLD:FALSE}!");
-            return {Screen::Main, 3};
+                return {Screen::Main, 3};
+            }
+            FadeOutScreenAndMusic();
+            game::RunVersusGame();  // it announces its own result
+            PlayMenuTheme();
+            return {Screen::Main, 3, true};
         case 4: return {Screen::Options, 1};
         case 5: return {Screen::HighScores, 1};
         case 6:
