@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "game/game_records.h"
 #include "game/message_queue.h"
@@ -27,6 +28,8 @@ struct Cell {
 };
 
 Plan plan;
+std::function<void()> look;
+std::function<void()> passLook;
 std::vector<Frame> frames;
 std::map<int32_t, platform::Surface> pages;
 std::string script;
@@ -157,14 +160,6 @@ int16_t WayOut(Cell next, int16_t in) {
     return in;
 }
 
-void Press(int16_t code, double delay = 0.00005) {
-    const double at = platform::virt::Now() + delay;
-    platform::virt::Schedule({at, platform::virt::InputKind::Key, code, 0});
-    char line[64];
-    std::snprintf(line, sizeof line, "%.5f key %d\n", at, code);
-    script += line;
-}
-
 // The key that turns a head moving In to Out, in player 1's control style.
 int16_t TurnKey(int16_t in, int16_t out) {
     const shell::KeySet& keys = shell::SaveData.PlayerKeys[1];
@@ -211,6 +206,7 @@ void AfterGameFrame() {
                       ship.Seg[1].X, ship.Seg[1].Y, ship.Seg[1].Dir, ship.Speed, ship.SpeedUpCountdown,
                       game::CurrentMessage});
     if (!pages.count(drawnSeconds)) pages[drawnSeconds] = platform::virt::LastPresented();
+    if (look) look();
     if (game::GameSeconds < 3 || ship.Speed == 0 || quitting) return;
     if (plan.QuitAfterGoals && GoalsMet()) {
         Quit();
@@ -221,7 +217,22 @@ void AfterGameFrame() {
 
 }  // namespace
 
-void Fly(const Plan& p) { plan = p; }
+void Fly(const Plan& p) {
+    plan = p;
+    look = nullptr;
+    passLook = nullptr;
+}
+
+void Watch(std::function<void()> Look) { look = std::move(Look); }
+void EachPass(std::function<void()> Look) { passLook = std::move(Look); }
+
+void Press(int16_t Code, double Delay) {
+    const double at = platform::virt::Now() + Delay;
+    platform::virt::Schedule({at, platform::virt::InputKind::Key, Code, 0});
+    char line[64];
+    std::snprintf(line, sizeof line, "%.5f key %d\n", at, Code);
+    script += line;
+}
 
 void Arm() {
     frames.clear();
@@ -245,6 +256,7 @@ void Wake() {
         lastPresent = platform::virt::PresentCount();
         AfterGameFrame();
     }
+    if (passLook) passLook();
     // Every message pass, so that a frame that overran its period, whose wait
     // is a single pass, is seen too.
     platform::virt::Schedule({platform::virt::Now() + 0.00005, platform::virt::InputKind::Key, solo_run::PilotMarkKey, 0});

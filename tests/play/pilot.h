@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,14 @@ struct Frame {
     std::string CurrentMessage;
 };
 
-// The plan for the next runs (the default one only watches).
+// The plan for the next runs (the default one only watches); no looks of a test's own.
 void Fly(const Plan& plan);
+// A test's own look at the game after every game frame of the next runs,
+// before the pilot steers; it may press keys with Press.
+void Watch(std::function<void()> Look);
+// And one at every message pass of the next runs, in the game's modal screens
+// too (a message box, an announcement).
+void EachPass(std::function<void()> Look);
 // Called by solo_run at the start of each run: forgets the last run and
 // schedules the first wake-up.
 void Arm();
@@ -49,6 +56,8 @@ const std::vector<Frame>& Frames();
 // The page of the first game frame drawn at a GameSeconds value (an empty
 // surface when there was none).
 const platform::Surface& FirstPageAt(int32_t DrawnSeconds);
+// Presses a key Delay seconds from now, written down in the script.
+void Press(int16_t Code, double Delay = 0.00005);
 // The keys pressed, one script line each ("<t> key <code>").
 const std::string& Script();
 // How many turns it asked for.

@@ -8,6 +8,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "play/solo_game.h"
+#include "play/versus_game.h"
 #include "screens/input_capture.h"
 #include "screens/save_file.h"
 #include "screens/saved_data.h"
@@ -24,10 +25,15 @@ const Setup* current = nullptr;
 void PlayOneGame() {
     shell::LoadSaveData();
     shell::SaveData.ControlStyle[1] = current->Style;
+    shell::SaveData.ControlStyle[2] = current->Style2;
     if (current->Prepare) current->Prepare();
-    if (current->Turbo) game::TurboGame = -1;
-    game::RunSoloGame();
-    game::TurboGame = 0;
+    if (current->Versus) {
+        VersusResult() = game::RunVersusGame();
+    } else {
+        if (current->Turbo) game::TurboGame = -1;
+        game::RunSoloGame();
+        game::TurboGame = 0;
+    }
     if (current->AfterGame) current->AfterGame();
 }
 
@@ -47,6 +53,7 @@ std::string Run(const Setup& setup) {
     std::filesystem::current_path(home);
     testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
     HandedScores().clear();
+    VersusResult() = -1;
     current = &setup;
     platform::virt::Options options;
     options.Seed = setup.Seed;
@@ -73,6 +80,11 @@ std::vector<Event> Events(const std::string& Prefix) {
         found.push_back({std::stod(line.substr(0, blank)), line.substr(blank + 1)});
     }
     return found;
+}
+
+int16_t& VersusResult() {
+    static int16_t result = -1;
+    return result;
 }
 
 std::vector<double>& HandedScores() {

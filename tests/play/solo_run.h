@@ -1,7 +1,7 @@
-// Running solo games on the virtual window for the game loop's tests: the
-// program from its load handler on, with the save file loaded and then
-// RunSoloGame as the whole of its activation, keys from a script and,
-// optionally, the pilot steering.
+// Running games on the virtual window for the game loops' tests: the program
+// from its load handler on, with the save file loaded and then RunSoloGame
+// (or RunVersusGame) as the whole of its activation, keys from a script and,
+// optionally, the pilot steering or watching.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,8 @@ struct Setup {
     std::string Script;                 // input at virtual times
     int16_t Style = shell::Objective;   // player 1's control style
     bool Turbo = false;                 // TurboGame set around the game
+    bool Versus = false;                // a versus match instead
+    int16_t Style2 = shell::Objective;  // player 2's control style
     std::function<void()> Prepare;      // runs after the save file is loaded
     std::function<void()> AfterGame;    // runs after RunSoloGame has returned
 };
@@ -34,6 +36,9 @@ struct Event {
     std::string What;
 };
 std::vector<Event> Events(const std::string& Prefix);
+
+// What the last versus match returned.
+int16_t& VersusResult();
 
 // The scores that the game handed to the score flow, in order.
 std::vector<double>& HandedScores();
