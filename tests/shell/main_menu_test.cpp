@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/game_records.h"
 #include "game/turbo_game.h"
 #include "platform/files.h"
 #include "platform/virtual/virtual_platform.h"
@@ -268,5 +269,31 @@ INSTANTIATE_TEST_SUITE_P(Games, GamesFromTheMenu,
                          ::testing::Values(GameOption{"Solo", "1 key 13\n14 key 13\n", 0},
                                            GameOption{"Turbo", "1 key 40\n1.5 key 13\n14 key 13\n", -1}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// An open VERSUS GAME: the screen and the music fade out, the match is played
+// to its end (both ships fly into the borders in every round: a tie, each box
+// and the announcement closed with Space), then the menu theme, the white
+// flash and the nuke sound, with the cursor on "VERSUS GAME".
+TEST_F(MainMenu, VersusGamePlaysAMatchAndComesBackToItsOption) {
+    prepare = [] { SaveData.HighScores[1].Score = 15000; };  // the versus game open
+    std::string script = "1 key 40\n1.5 key 40\n2 key 13\n";
+    for (int t = 8; t <= 70; ++t) script += std::to_string(t) + " key 32\n";
+    Run(script, 75);
+    std::vector<std::string> events;
+    for (const auto& line : platform::virt::Log())
+        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    const auto build = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\build.dat");
+    ASSERT_NE(build, events.end());
+    EXPECT_EQ(*std::prev(build, 2), "music stop");  // the fade before the game
+    const auto end = std::find(build, events.end(), "sound vqdat\\sfx\\score.dat");  // the result announced
+    ASSERT_NE(end, events.end());
+    EXPECT_EQ(std::count(build, end, std::string("sound vqdat\\sfx\\nuke.dat")), 5);
+    const auto theme = std::find(end, events.end(), "music play vqdat\\thm\\5.dat looping=1 timer=1");
+    ASSERT_NE(theme, events.end());
+    EXPECT_NE(std::find(theme, events.end(), "sound vqdat\\sfx\\nuke.dat"), events.end());
+    EXPECT_EQ(MenuOptions.Item[3], "<VERSUS GAME>");
+    EXPECT_EQ(game::Ships[1].Lives, 0);
+    EXPECT_EQ(game::Ships[2].Lives, 0);
+}
 
 }  // namespace
