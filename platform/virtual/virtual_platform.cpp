@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "platform/virtual/virtual_audio.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
 
@@ -126,6 +127,7 @@ void Reset(const Options& options) {
     Machine& m = M();
     m = Machine{};
     m.Opts = options;
+    ResetAudio();
     SetFileEventHook(&FileEvent);
 }
 

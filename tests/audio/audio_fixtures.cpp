@@ -1,12 +1,9 @@
 #include "tests/audio/audio_fixtures.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -129,22 +126,6 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string EnterFreshFolder(const std::string& name) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorquill-" + name + "-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
-    if (chdir(pattern.c_str()) != 0) throw std::runtime_error("cannot enter " + pattern);
-    static std::vector<std::string> made;
-    if (made.empty()) {
-        std::atexit([] {
-            std::error_code ignored;
-            for (const std::string& folder : made) std::filesystem::remove_all(folder, ignored);
-        });
-    }
-    made.push_back(pattern);
-    return pattern;
 }
 
 }  // namespace audio_fixtures

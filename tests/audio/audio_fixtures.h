@@ -31,8 +31,5 @@ Bytes Song(int32_t lengthMs, uint8_t program = 0);
 
 // Writes bytes to a file-system path, making its folders.
 void WriteFile(const std::string& path, const Bytes& bytes);
-// Makes a fresh empty folder under the temporary folder and makes it the
-// working folder; returns its path. The folder is removed when the process ends.
-std::string EnterFreshFolder(const std::string& name);
 
 }  // namespace audio_fixtures

@@ -17,8 +17,6 @@ using namespace platform;
 class Files : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
         mkdir("vqdat", 0755);
         mkdir("vqdat/sfx", 0755);
         std::ofstream("vqdat/sfx/countA.dat") << "abc";
@@ -31,7 +29,7 @@ protected:
         }
         return 0;
     }
-    std::string folder_;
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(Files, PathsMatchWithoutRegardToCase) {

@@ -68,8 +68,6 @@ class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshMachine();
-        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
         mkdir("vqdat", 0755);
         mkdir("vqdat/sav", 0755);
     }
@@ -129,7 +127,7 @@ protected:
                                     k.UpLeft,    k.DownRight, k.DownLeft, k.Clockwise, k.Anticlockwise};
         for (int i = 0; i < 10; ++i) EXPECT_EQ(actual[i], expected[i]) << "player " << player << " key " << i;
     }
-    std::string folder_;
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(SaveFile, AFirstRunGivesTheDefaultsLeavesAnEmptyFileAndSavesThe288Bytes) {

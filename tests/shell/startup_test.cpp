@@ -21,14 +21,10 @@ namespace {
 // Every test runs the game in a copy of the data folder.
 class WindowLife : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
     static void Run(double until, const std::string& script = "") {
         testing_support::RunScripted(script, until, shell::MainWindowHandlers());
     }
-    std::string folder_;
+    testing_support::DataFolderCopy folder_;
 };
 
 // The events of the log after the time stamp, and the time stamps alone.
