@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window.h"
