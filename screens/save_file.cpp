@@ -49,6 +49,11 @@ int16_t ReadWord(SaveFileCursor& cursor) {
     return static_cast<int16_t>(b[0] | (b[1] << 8));
 }
 
+// A score: a game's total is a whole number from 0 to the largest 32-bit
+// integer. Only a damaged file holds one that no game can produce (not a
+// number, infinite, below 0 or above that), and it reads as 0, as a field past
+// the end does: the unlock tests' total would otherwise overflow on every
+// start, before the menu that could erase the file.
 double ReadScore(SaveFileCursor& cursor) {
     uint8_t b[8];
     platform::ReadBinaryFile(cursor.File, cursor.At, b, sizeof b);
@@ -57,7 +62,8 @@ double ReadScore(SaveFileCursor& cursor) {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
     double value;
     std::memcpy(&value, &bits, sizeof value);
-    return value;
+    const bool possible = value >= 0 && value <= static_cast<double>(INT32_MAX);  // false for NaN too
+    return possible ? value : 0;
 }
 
 // A name: its 16-bit length L, then L bytes. Only a damaged file has a length

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <fstream>
 #include <iterator>
 
@@ -179,14 +180,15 @@ TEST_F(SaveFile, TheUpdateCheckIsOffOnlyWhenTheFlagIsExactlyMinusOne) {
 }
 
 // A record unlike the defaults everywhere: styles, keys (mouse buttons and a
-// code beyond a byte), empty and long names, fractions and negatives.
+// code beyond a byte), empty and long names, fractions, the largest score a
+// game can reach.
 void SetUnusualRecord() {
     SaveData.ControlStyle[1] = 3;
     SaveData.ControlStyle[2] = 2;
     SaveData.PlayerKeys[1] = {1, 2, 300, -4, 5, 6, 7, 8, 9, 10};
     SaveData.PlayerKeys[2] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     const char* names[] = {"", "ANNA", "B0B 7", "ABCDEFGHIJKLMNO", "Z", "x y", "Q", "", "LONGER NAME 123", "ME"};
-    const double scores[] = {12345, 999.5, -3, 0, 1e15, 7, 6, 5, 4, 0.25};
+    const double scores[] = {12345, 999.5, 3, 0, 2147483647, 7, 6, 5, 4, 0.25};
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {names[e - 1], scores[e - 1]};
     shell::UpdateCheckOff = -1;
 }
@@ -197,7 +199,7 @@ TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
 
     FileBytes expected;
     expected.Words({210, 3, 2}).Words({1, 2, 300, -4, 5, 6, 7, 8, 9, 10}).Words({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-    expected.Entry("", 12345).Entry("ANNA", 999.5).Entry("B0B 7", -3).Entry("ABCDEFGHIJKLMNO", 0).Entry("Z", 1e15);
+    expected.Entry("", 12345).Entry("ANNA", 999.5).Entry("B0B 7", 3).Entry("ABCDEFGHIJKLMNO", 0).Entry("Z", 2147483647);
     expected.Entry("x y", 7).Entry("Q", 6).Entry("", 5).Entry("LONGER NAME 123", 4).Entry("ME", 0.25).Word(-1);
     EXPECT_EQ(Read(), expected.Out);
 
@@ -293,6 +295,36 @@ TEST_F(SaveFile, DamagedNamesReadAsDocumented) {
     }
     EXPECT_EQ(shell::UpdateCheckOff, 0);
     EXPECT_EQ(SaveData.PlayerKeys[2].Anticlockwise, 74);
+}
+
+// A score that no game can produce (not a number, infinite, below 0, or above
+// the largest total, a 32-bit whole number) reads as 0 like the other damaged
+// fields; the names and every other score stay.
+TEST_F(SaveFile, ScoresNoGameCanProduceReadAsZero) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double Stored, Loaded;
+    } cases[] = {
+        {std::nan(""), 0},  {infinity, 0},    {-infinity, 0},          {-1, 0},
+        {-0.5, 0},          {2147483648.0, 0}, {1.35e74, 0},           {1e300, 0},
+        {0, 0},             {1550, 1550},     {2147483647, 2147483647}, {999.5, 999.5},
+    };
+    for (const auto& c : cases) {
+        FileBytes file;
+        file.Head().Entry("DAMAGED", c.Stored);
+        for (int e = 2; e <= 10; ++e) file.Entry("OK", 100.0 * e);
+        Write(file.Word(-1).Out);
+        Scramble();
+        shell::LoadSaveData();
+        SCOPED_TRACE(c.Stored);
+        EXPECT_EQ(SaveData.HighScores[1].Name, "DAMAGED");
+        EXPECT_EQ(SaveData.HighScores[1].Score, c.Loaded);
+        for (int e = 2; e <= 10; ++e) EXPECT_EQ(SaveData.HighScores[e].Score, 100.0 * e) << e;
+        EXPECT_EQ(shell::UpdateCheckOff, -1);
+        if (c.Loaded + 5400 <= INT32_MAX) {  // the unlock tests answer where they raised an overflow
+            EXPECT_EQ(shell::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);
+        }
+    }
 }
 
 TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {

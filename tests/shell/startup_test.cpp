@@ -180,4 +180,34 @@ TEST_F(WindowLife, FromStartUpThroughTheIntroTheOptionsAndTheSoundtrackToQuit) {
     EXPECT_EQ(saved, expected.Bytes);
 }
 
+// A save file whose first score is damaged (two bytes of a 0 changed make it
+// 1.35e74): the game still reaches the main menu, whose unlock tests would
+// otherwise overflow on every start.
+TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
+    SaveBytes file;
+    file.Word(210);
+    file.Word(1);
+    file.Word(1);
+    for (int16_t key : {38, 40, 37, 39, 105, 103, 99, 97, 102, 100, 87, 83, 65, 68, 79, 85, 190, 77, 76, 74}) file.Word(key);
+    for (int i = 0; i < 10; ++i) {
+        file.Word(14);
+        for (char c : std::string("NYRAX SOFTWARE")) file.Bytes.push_back(static_cast<uint8_t>(c));
+        file.Double(0);
+    }
+    file.Word(-1);
+    file.Bytes[46 + 2 + 14 + 6] = 0x60;  // the first score's two high bytes
+    file.Bytes[46 + 2 + 14 + 7] = 0x4F;
+    double damaged;
+    std::memcpy(&damaged, &file.Bytes[46 + 2 + 14], 8);
+    ASSERT_GT(damaged, 1e74);
+    std::ofstream("vqdat/sav/Save.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.Bytes.data()), static_cast<std::streamsize>(file.Bytes.size()));
+
+    Run(8, "3 key 13\n");  // the check is off: the intro starts at 2 s
+    EXPECT_EQ(platform::virt::EndReason(), "until");
+    EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 0u);
+    EXPECT_NE(FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
+    EXPECT_EQ(shell::SaveData.HighScores[1].Score, 0);
+}
+
 }  // namespace
