@@ -139,20 +139,10 @@ void LoadSaveData() {
 
 void SaveSaveData() {
     // The file is written over from the front and never shortened: the old
-    // bytes beyond the new content stay. The whole new file goes to a temporary
-    // file that is renamed over the old one, so that the program ending at any
-    // moment leaves the old file or the new one.
-    std::vector<uint8_t> bytes = SaveFileBytes();
-    if (platform::FileExists(SaveFilePath)) {
-        OpenSaveFile old{platform::OpenBinaryFile(SaveFilePath)};
-        const int64_t length = platform::BinaryFileLength(old.Handle);
-        const auto content = static_cast<int64_t>(bytes.size());
-        if (length > content) {
-            bytes.resize(static_cast<size_t>(length));
-            platform::ReadBinaryFile(old.Handle, content, bytes.data() + content, static_cast<size_t>(length - content));
-        }
-    }
-    platform::ReplaceWholeFile(SaveFilePath, bytes);
+    // bytes beyond the new content stay. The new file replaces the old one
+    // whole, so that the program ending at any moment leaves the old file or
+    // the new one (in place only where the folder takes no new file).
+    platform::OverwriteFileStart(SaveFilePath, SaveFileBytes());
 }
 
 }  // namespace shell

@@ -6,11 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "platform/program_error.h"
 #include "platform/window.h"
@@ -379,6 +384,144 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
         EXPECT_LE(held, length) << length;
     }
     EXPECT_TRUE(testing_support::LogEvents("file").empty());
+}
+
+// Holds the process's address space to what it uses now and a little more
+// while it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t headroom) {
+        getrlimit(RLIMIT_AS, &old_);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit = old_;
+        limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
+        EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+// Saving over a foreign file of 64 MiB copies its tail in bounded pieces: the
+// save needs far less memory than the file's size, keeps the whole tail, and
+// still replaces the file through a temporary one.
+TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
+    constexpr off_t size = 64 << 20;
+    {
+        const int fd = open("vqdat/sav/Save.dat", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const uint8_t head[] = {0xD3, 0x00}, end[] = {'E', 'N', 'D'};
+        ASSERT_EQ(pwrite(fd, head, 2, 0), 2);
+        ASSERT_EQ(pwrite(fd, end, 3, size - 3), 3);  // the bytes between are a hole that reads as 0
+        close(fd);
+    }
+    shell::LoadSaveData();  // a foreign version: the defaults
+    {
+        const AddressSpaceLimit limit(16 << 20);
+        EXPECT_EQ(ErrorOf(&shell::SaveSaveData), 0);
+    }
+    const int fd = open("vqdat/sav/Save.dat", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    struct stat st;
+    fstat(fd, &st);
+    EXPECT_EQ(st.st_size, size);
+    Bytes head(288), middle(4), end(3);
+    pread(fd, head.data(), head.size(), 0);
+    pread(fd, middle.data(), middle.size(), size / 2);
+    pread(fd, end.data(), end.size(), size - 3);
+    close(fd);
+    EXPECT_EQ(head, DefaultFile());
+    EXPECT_EQ(middle, Bytes(4, 0));
+    EXPECT_EQ(end, (Bytes{'E', 'N', 'D'}));
+    EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
+    EXPECT_EQ(testing_support::LogEvents("file write"),
+              std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(size)});
+}
+
+// The file keeps the permissions its owner gave it when it is replaced.
+TEST_F(SaveFile, TheReplacedFileKeepsItsPermissions) {
+    for (const mode_t mode : {0400, 0600, 0640, 0664}) {
+        Write(DefaultFile());
+        shell::LoadSaveData();
+        ASSERT_EQ(chmod("vqdat/sav/Save.dat", mode), 0);
+        SaveData.HighScores[1] = {"ME", 1234};
+        shell::SaveSaveData();
+        struct stat st;
+        ASSERT_EQ(stat("vqdat/sav/Save.dat", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(Read()[48], 'M');
+        chmod("vqdat/sav/Save.dat", 0644);
+    }
+}
+
+// While it lives, the calling thread has none of root's powers over files
+// (reading, writing and searching anything, and changing files it does not
+// own), so that a folder's write bit counts for root as for everyone else.
+class WithoutRootsFilePowers {
+public:
+    WithoutRootsFilePowers() {
+        if (geteuid() != 0) return;
+        EXPECT_EQ(syscall(SYS_capget, &header_, saved_), 0);
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        dropped_ = syscall(SYS_capset, &header_, dropped) == 0;
+        EXPECT_TRUE(dropped_);
+    }
+    ~WithoutRootsFilePowers() {
+        if (dropped_) syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+// A save folder in which no file can be made, while the save file itself may
+// be written: the save is written in place, as the file format intends, with
+// the old tail kept.
+TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
+    FileBytes old;
+    old.Head();
+    for (int e = 1; e <= 10; ++e) old.Entry("ABCDEFGHIJKLMNO", 10.0 * e);
+    Write(old.Word(0).Text("TAIL").Out);
+    shell::LoadSaveData();
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"AB", 50.0 * e};
+    shell::UpdateCheckOff = -1;
+
+    ASSERT_EQ(chmod("vqdat/sav", 0555), 0);
+    int32_t error;
+    {
+        const WithoutRootsFilePowers plainUser;
+        error = ErrorOf(&shell::SaveSaveData);
+    }
+    chmod("vqdat/sav", 0755);
+    EXPECT_EQ(error, 0);
+
+    FileBytes fresh;
+    fresh.Head();
+    for (int e = 1; e <= 10; ++e) fresh.Entry("AB", 50.0 * e);
+    fresh.Word(-1);
+    const Bytes after = Read();
+    ASSERT_EQ(after.size(), old.Out.size());
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 168), fresh.Out);
+    EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(old.Out.begin() + 168, old.Out.end()));
+    EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
+    EXPECT_EQ(testing_support::LogEvents("file write"),
+              std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(old.Out.size())});
+
+    // Where the save file cannot be written either, the save fails as before.
+    chmod("vqdat/sav", 0555);
+    chmod("vqdat/sav/Save.dat", 0444);
+    {
+        const WithoutRootsFilePowers plainUser;
+        error = ErrorOf(&shell::SaveSaveData);
+    }
+    chmod("vqdat/sav", 0755);
+    EXPECT_EQ(error, platform::err::PermissionDenied);
+    EXPECT_EQ(Read(), after);
 }
 
 TEST_F(SaveFile, AMissingSaveFolderIsPathNotFoundOnLoadingAndOnSaving) {
