@@ -76,6 +76,15 @@ Bytes WaveTone(double seconds, int32_t rate, int32_t channels, int32_t bits, int
     return b;
 }
 
+Bytes Extensible(Bytes wave) {
+    const Bytes extension = {22, 0, 16, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    wave[16] = 40;
+    wave[20] = 0xFE;
+    wave[21] = 0xFF;
+    wave.insert(wave.begin() + 36, extension.begin(), extension.end());
+    return wave;
+}
+
 Bytes TrackChunk(const std::vector<Event>& events) {
     Bytes body;
     for (const Event& e : events) {

@@ -13,6 +13,9 @@ using Bytes = std::vector<uint8_t>;
 // 32-bit floating point (formatTag 3).
 Bytes WaveTone(double seconds, int32_t rate = 22050, int32_t channels = 1, int32_t bits = 16, int32_t formatTag = 1,
                double amplitude = 0.5, double frequency = 440);
+// The same file of integer PCM with its 16-byte format turned into the
+// 40-byte extensible one (format 0xFFFE, the PCM sub-format).
+Bytes Extensible(Bytes wave);
 
 // One MIDI track chunk ("MTrk") from raw events, each a delta time in ticks and
 // the event's bytes (status included). The end-of-track mark is not added.

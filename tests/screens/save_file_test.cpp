@@ -2,14 +2,12 @@
 // byte for byte through a temporary file with the old tail kept, damaged files,
 // a missing folder; the scoreboard's sort and the unlock tests.
 #include <dirent.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -23,6 +21,7 @@
 #include "screens/save_file.h"
 #include "screens/scoreboard.h"
 #include "shell/startup.h"
+#include "tests/test_support/address_space_limit.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -386,24 +385,6 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
     EXPECT_TRUE(testing_support::LogEvents("file").empty());
 }
 
-// Holds the process's address space to what it uses now and a little more
-// while it lives.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(rlim_t headroom) {
-        getrlimit(RLIMIT_AS, &old_);
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limit = old_;
-        limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
-        EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-    }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
-
-private:
-    rlimit old_{};
-};
-
 // Saving over a foreign file of 64 MiB copies its tail in bounded pieces: the
 // save needs far less memory than the file's size, keeps the whole tail, and
 // still replaces the file through a temporary one.
@@ -419,7 +400,7 @@ TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
     }
     shell::LoadSaveData();  // a foreign version: the defaults
     {
-        const AddressSpaceLimit limit(16 << 20);
+        const testing_support::AddressSpaceLimit limit(16 << 20);
         EXPECT_EQ(ErrorOf(&shell::SaveSaveData), 0);
     }
     const int fd = open("vqdat/sav/Save.dat", O_RDONLY);
