@@ -210,4 +210,37 @@ TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
     EXPECT_EQ(shell::SaveData.HighScores[1].Score, 0);
 }
 
+// Only the quitting path ends with status 0; the fatal-error path, a display
+// mode that cannot be set and a second copy end with their own non-zero one.
+TEST_F(WindowLife, OnlyQuittingEndsWithStatusZero) {
+    const struct {
+        const char* Name;
+        bool NoSaveFolder, DisplayFails, SecondCopy;
+        std::string Script;
+        std::string Reason;
+        int Status;
+    } cases[] = {
+        {"QUIT", false, false, false, "4 key 13\n6 key 27\n7 key 13\n", "quit", 0},
+        {"the Error! box", true, false, false, "", "error", 1},
+        {"a display mode that cannot be set", false, true, false, "", "display", 2},
+        {"a second copy", false, false, true, "", "second copy", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.NoSaveFolder) std::filesystem::remove_all("vqdat/sav");
+        platform::virt::Options options;
+        options.Until = 30;
+        options.PreviousInstance = c.SecondCopy;
+        testing_support::FreshMachine(options);
+        if (c.DisplayFails) platform::virt::SetDisplayResult(platform::DISP_CHANGE_FAILED);
+        std::vector<platform::virt::InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(platform::virt::ParseScript(c.Script, events, error)) << error;
+        for (const auto& e : events) platform::virt::Schedule(e);
+        EXPECT_EQ(platform::RunMainWindow(shell::MainWindowHandlers()), c.Status);
+        EXPECT_EQ(platform::virt::EndReason(), c.Reason);
+        std::filesystem::create_directories("vqdat/sav");
+    }
+}
+
 }  // namespace
