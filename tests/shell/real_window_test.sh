@@ -88,14 +88,19 @@ sleep 0.5
 wait_count '^[0-9.]* display 640x480' 4 5 || fail "the game did not come back to 640 x 480"
 wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after the restore"
 
+# ended_with HOW STATUS: the game has ended, HOW, with that exit status.
+ended_with() {
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$2" ] || fail "the game ended $1 with status $status, not $2"
+}
+
 kill -TERM "$game_pid"
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.02; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+ended_with "when asked" 4
 grep -q "exit terminated" trace.log || fail "the game did not end its own way"
-[ "$status" -eq 4 ] || fail "the game ended from outside with status $status, not 4"
 
 # The fatal-error path: without its save folder the game ends in the "Error!"
 # box (closed here with Enter where the display can show it) and exits 1.
@@ -111,10 +116,6 @@ for _ in $(seq 500); do
   [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
   sleep 0.02
 done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the Error! box"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+ended_with "after the Error! box" 1
 grep -q "msgbox Error! | Vorquill has encountered an unexpected error (#76)" trace.log || fail "no Error! box"
-[ "$status" -eq 1 ] || fail "the fatal-error path ended with status $status, not 1"
 echo "PASS"
