@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The window's two TCP client sockets.
+enum SocketIndex : int16_t { Socket = 0, VersionSocket = 1 };
+
 // The window's event handlers. The platform calls them on the one thread,
 // only while messages are processed (and Load/Activate once at start).
 struct WindowHandlers {
@@ -17,6 +20,8 @@ struct WindowHandlers {
     void (*MouseDown)(int16_t button) = nullptr;   // 1 left, 2 right, 4 middle
     void (*FocusCheckTimer)() = nullptr;
     void (*MusicLoopTimer)() = nullptr;
+    void (*SocketDataArrival)(int16_t socket, int32_t bytesTotal) = nullptr;  // GetData takes the block
+    void (*SocketError)(int16_t socket, int16_t number) = nullptr;            // number above 0
 };
 
 // Runs the window: creates it hidden, calls Load, shows it (Resize), then calls

@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
 
@@ -126,6 +127,7 @@ void Reset(const Options& options) {
     Machine& m = M();
     m = Machine{};
     m.Opts = options;
+    ResetPeer();
     SetFileEventHook(&FileEvent);
 }
 
@@ -254,6 +256,7 @@ void ProcessMessages() {
             Deliver(event);
         }
     }
+    PollPeer(m.Counter, m.Handlers);
     m.Timers.TickDue(m.Counter, m.Handlers);
 }
 
