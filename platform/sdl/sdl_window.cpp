@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/posix/posix_sockets.h"
+#include "platform/display_mode.h"
+#include "platform/sdl/posix_sockets.h"
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window.h"

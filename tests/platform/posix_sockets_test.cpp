@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/posix/posix_sockets.h"
+#include "platform/sdl/posix_sockets.h"
 #include "platform/tcp_client.h"
 #include "tools/scoreserver/loopback_socket.h"
 

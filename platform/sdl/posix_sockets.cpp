@@ -1,4 +1,4 @@
-#include "platform/posix/posix_sockets.h"
+#include "platform/sdl/posix_sockets.h"
 
 #include <netdb.h>
 #include <netinet/in.h>
