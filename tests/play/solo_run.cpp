@@ -25,7 +25,7 @@ void PlayOneGame() {
     shell::LoadSaveData();
     shell::SaveData.ControlStyle[1] = current->Style;
     if (current->Prepare) current->Prepare();
-    if (current->Turbo) game::TurboGame = -1;
+    game::TurboGame = current->Turbo ? -1 : 0;  // a run stopped in a turbo game leaves it set
     game::RunSoloGame();
     game::TurboGame = 0;
     if (current->AfterGame) current->AfterGame();
