@@ -125,7 +125,9 @@ void CrossingStep(int16_t Player, const GameRules& Rules) {
         i = m;
     }
     if (PendingSpeedUp[Player] != 0) {
-        ship.Speed = static_cast<int16_t>(std::clamp(ship.Speed + 1, 0, 8));
+        // A ship that crashed into its own body in this frame's movement stays
+        // crashed: the speed-up is used up but does not set it moving again.
+        if (ship.Speed != 0) ship.Speed = static_cast<int16_t>(std::clamp(ship.Speed + 1, 0, 8));
         PendingSpeedUp[Player] = 0;
     }
     // Where the head is tested in every frame, the wall crash is left to that test.

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Builds the text engine's fuzz target with clang into the folder given first
-# and runs it with the remaining libFuzzer arguments (e.g. -max_total_time=20).
-# The corpus lives in that folder and grows from run to run.
+# Builds a fuzz target of this folder's project with clang into the folder
+# given first and runs it with the remaining libFuzzer arguments (e.g.
+# -max_total_time=20). The target is named second (default text_fuzz, whose
+# corpus starts from seeds/); the corpus lives in that folder and grows from
+# run to run.
+#   run_fuzz.sh OUT [TARGET] [LIBFUZZER ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$1
 shift
+target=text_fuzz
+if [[ $# -gt 0 && $1 != -* ]]; then
+  target=$1
+  shift
+fi
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out" --target text_fuzz
-mkdir -p "$out/corpus"
-cp -n "$here"/seeds/* "$out/corpus/" 2>/dev/null || true
+cmake --build "$out" --target "$target"
+corpus=corpus
+[[ $target == text_fuzz ]] || corpus=corpus-$target
+mkdir -p "$out/$corpus"
+[[ $target == text_fuzz ]] && { cp -n "$here"/seeds/* "$out/$corpus/" 2>/dev/null || true; }
 cd "$out"
-exec ./text_fuzz -timeout=10 -max_len=4096 -print_final_stats=1 "$@" corpus
+exec "./$target" -timeout=10 -max_len=4096 -print_final_stats=1 "$@" "$corpus"

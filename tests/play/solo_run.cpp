@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 
 #include "game/turbo_game.h"
 #include "platform/virtual/virtual_platform.h"
@@ -30,7 +30,7 @@ void PlayOneGame() {
     if (current->Versus) {
         VersusResult() = game::RunVersusGame();
     } else {
-        if (current->Turbo) game::TurboGame = -1;
+        game::TurboGame = current->Turbo ? -1 : 0;  // a run stopped in a turbo game leaves it set
         game::RunSoloGame();
         game::TurboGame = 0;
     }
@@ -48,10 +48,10 @@ void KeyDown(int16_t KeyCode) {
 }  // namespace
 
 std::string Run(const Setup& setup) {
-    // Each run starts from the build's folder, where the staged data folder lies.
-    static const std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(home);
-    testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Each run in a fresh copy of the data folder; the last run's goes first.
+    static std::unique_ptr<testing_support::DataFolderCopy> folder;
+    folder.reset();
+    folder = std::make_unique<testing_support::DataFolderCopy>();
     HandedScores().clear();
     VersusResult() = -1;
     current = &setup;

@@ -6,39 +6,25 @@
 # window and ends in a wall, back at the menu, and the game ends when the test
 # ends it. A screenshot of its first frame matches the headless runner's
 # picture of the same frame. The frames' pacing in play is measured and shown.
+# Each way of ending gives its exit status: 3 for the second copy, 4 when ended
+# from outside, 1 after the "Error!" box (a game whose save folder is missing).
 #
 # The screen is 640 x 480, so the desktop and the game's page are the same
 # size; the trace tells the switches apart by their order.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-xvfb_pid=""; game_pid=""
+game_pid=""
+source "$(dirname "$0")/xvfb_session.sh"
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true; echo "presents: $(grep -c " present " "$work/trace.log")"; tail -3 "$work/trace.log"; exit 1; }
 
-# wait_for FILE PATTERN SECONDS
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until grep -q -- "$2" "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
-
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "no Xvfb display could be started"
+start_xvfb
 
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=precise
 cp -r "$build/vqdat" "$work/"
@@ -55,20 +41,11 @@ grep -q "present 2$" trace.log && fail "the screenshot came too late (the second
 cmp -s shot.png runner.png || fail "the screenshot differs from the runner's picture of the same frame"
 
 # A second copy ends at once and leaves the first alone.
-timeout 10 "$build/vorquill" 2>second.log || fail "the second copy did not end cleanly"
+status=0
+timeout 10 "$build/vorquill" 2>second.log || status=$?
+[ "$status" -eq 3 ] || fail "the second copy ended with status $status, not 3"
 grep -q display second.log && fail "the second copy touched the display"
 kill -0 "$game_pid" || fail "the first copy ended"
-
-# count PATTERN: how many trace lines match
-count() { grep -c -- "$1" trace.log || true; }
-# wait_count PATTERN N SECONDS: until at least N lines match
-wait_count() {
-  local deadline=$((SECONDS + $3))
-  until [ "$(count "$1")" -ge "$2" ]; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
 
 # Another window takes the focus: the game minimises, gives the desktop back
 # (a third switch) and stands still.
@@ -145,10 +122,34 @@ awk -v n="$frames" '
   }' periods.txt
 [ "$frames" -ge 500 ] || echo "note: fewer than 500 frames of play (the ship met an item on its way)"
 
+# ended_with HOW STATUS: the game has ended, HOW, with that exit status.
+ended_with() {
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$2" ] || fail "the game ended $1 with status $status, not $2"
+}
+
 kill -TERM "$game_pid"
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.02; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
-wait "$game_pid" || true
-game_pid=""
+ended_with "when asked" 4
 grep -q "exit terminated" trace.log || fail "the game did not end its own way"
+
+# The fatal-error path: without its save folder the game ends in the "Error!"
+# box (closed here with Enter where the display can show it) and exits 1.
+mkdir "$work/nosave"
+cp -r "$build/vqdat" "$work/nosave/"
+rm -rf "$work/nosave/vqdat/sav"
+cd "$work/nosave"
+"$build/vorquill" 2>trace.log &
+game_pid=$!
+for _ in $(seq 500); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  box=$(xdotool search --name '^Error!$' 2>/dev/null | head -n 1 || true)
+  [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+  sleep 0.02
+done
+ended_with "after the Error! box" 1
+grep -q "msgbox Error! | Vorquill has encountered an unexpected error (#76)" trace.log || fail "no Error! box"
 echo "PASS"
