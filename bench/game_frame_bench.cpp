@@ -4,7 +4,8 @@
 // crossing frame of one and of two ships of 500 segments, where every body
 // segment looks for another on its cell, with the items' steps and the pools'
 // updates (five shots in flight, each looking for a body segment on its cell).
-// And the cost of a food spawn that finds no cell.
+// And the cost of a food spawn that finds no cell. Last, a whole versus
+// crossing frame with two ships of 500 segments, the rules and the drawing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,12 +16,18 @@
 #include "game/float_texts.h"
 #include "game/game_records.h"
 #include "game/game_rules.h"
+#include "game/message_queue.h"
 #include "game/pools.h"
 #include "game/ship_movement.h"
 #include "game/shots.h"
 #include "game/tile_sprites.h"
 #include "platform/clock.h"
 #include "platform/virtual/virtual_platform.h"
+#include "play/game_clock.h"
+#include "play/game_frame.h"
+#include "play/message_display.h"
+#include "play/versus_panels.h"
+#include "support/font_text.h"
 #include "support/display.h"
 #include "support/starfield.h"
 
@@ -203,5 +210,121 @@ void FailedFoodSpawn(benchmark::State& state) {
     if (Food.Active != 0) state.SkipWithError("a food spawned");
 }
 BENCHMARK(FailedFoodSpawn)->Unit(benchmark::kMicrosecond);
+
+// The versus match at its heaviest crossing frame: two ships of 500 segments
+// on one serpentine, every segment of both 2 pixels short of its next cell;
+// the other cells of rows 1 to 19 walls and debris, drawn over the ships;
+// rows 20 to 24 free, with the food, the power-up and five shots in flight
+// there, each looking through both ships for a segment on its cell; both
+// weapons and the speed-up countdowns running, a message on show, and the
+// frame due for the quarter and the second tick.
+// With Ghost Drive on ship 2 the two ships pass through each other: nothing
+// is cut, and all 1,000 segments are drawn. Without it (the Ghost Drive just
+// over) each segment of ship 1 from 3 on enters a cell that a body segment of
+// ship 2 lies on, and ship 1 is cut from its tail to segment 3 with a trap
+// for each; ship 2 is then cut by place on the debris left behind and by
+// overlap behind its head, whose head runs into ship 1's: about a thousand
+// cuts and as many trap sounds.
+struct VersusCrossing {
+    Ship ships[ShipCount + 1];
+    int16_t arena[ArenaColumns + 1][ArenaRows + 1];
+    FieldItem food, powerUp;
+    Shot shots[PoolSlots + 1];
+    Effect effects[PoolSlots + 1];
+    Star stars[StarCount + 1];
+
+    explicit VersusCrossing(bool ghost) {
+        StartMachine();
+        support::InitFontCells();
+        support::ScreenWidth = support::DisplayWidth = 640;
+        support::ScreenHeight = support::DisplayHeight = 480;
+        InitStars();
+        ResetGameClock();
+        for (int16_t x = 1; x <= ArenaColumns; ++x)
+            for (int16_t y = 1; y <= ArenaRows; ++y) {
+                const bool border = x == 1 || x == ArenaColumns || y == 1 || y == ArenaRows;
+                ArenaMap[x][y] = border ? 1 : y >= 20 ? 0 : static_cast<int16_t>((x + y) % 2 + 1);
+            }
+        for (int16_t p = 1; p <= ShipCount; ++p) {
+            LayWindingShip(p);
+            Ships[p].Lives = 3;
+            Ships[p].WeaponTime = 4;
+            Ships[p].SpeedUpCountdown = static_cast<int16_t>(90 + p);
+        }
+        Ships[2].GhostTime = ghost ? 6 : 0;
+        for (const Cell& cell : WindingPath()) ArenaMap[cell.X][cell.Y] = 0;
+        const ShipSegment& head = Ships[1].Seg[1];
+        ArenaMap[head.X + (head.Dir == 4) - (head.Dir == 3)][head.Y] = 0;  // the cell the heads enter
+        Food = {5, 12, 21, -1, 6, 9, 14};
+        PowerUp = {3, 30, 23, -1, 6, 3, 9};
+        for (int16_t slot = 1; slot <= PoolSlots; ++slot) {
+            Shots[slot] = {static_cast<int16_t>(4 + 5 * slot), 22, 0, 0, 4, -1};  // mid-way: no cell entered
+            Effects[slot] = {static_cast<int16_t>(slot % 3 + 1), static_cast<int16_t>(5 * slot), 24, 12, -1};
+        }
+        MessageQueue = "P2 Weapon!|";
+        CurrentMessage = "P1 Speed Up!";
+        MessageTimer = 600;
+        StarMode = 8;  // inward, turning: a die for every star
+        GameSeconds = 40;
+        GameClock = 42.5f;
+        LastSecondTick = 41.4f;
+        LastQuarterTick = 42.2f;
+
+        for (int16_t p = 1; p <= ShipCount; ++p) ships[p] = Ships[p];
+        std::copy(&ArenaMap[0][0], &ArenaMap[0][0] + sizeof arena / sizeof arena[0][0], &arena[0][0]);
+        food = Food, powerUp = PowerUp;
+        for (int16_t slot = 1; slot <= PoolSlots; ++slot) shots[slot] = Shots[slot], effects[slot] = Effects[slot];
+        std::copy(Stars, Stars + StarCount + 1, stars);
+    }
+
+    void Restore() const {
+        for (int16_t p = 1; p <= ShipCount; ++p) Ships[p] = ships[p];
+        std::copy(&arena[0][0], &arena[0][0] + sizeof arena / sizeof arena[0][0], &ArenaMap[0][0]);
+        Food = food, PowerUp = powerUp;
+        for (int16_t slot = 1; slot <= PoolSlots; ++slot) Shots[slot] = shots[slot], Effects[slot] = effects[slot];
+        std::copy(stars, stars + StarCount + 1, Stars);
+        CurrentMessage = "P1 Speed Up!";
+        MessageTimer = 600;
+        GameSeconds = 40;
+        LastSecondTick = 41.4f;
+        LastQuarterTick = 42.2f;
+    }
+};
+
+// The frame as the versus loop runs it, without Present and the wait.
+void VersusFrame() {
+    RunGameRules(VersusRules);
+    AnimateGameFrame(VersusRules, VersusStarField);
+    DrawPlayField(VersusRules, VersusStarField);
+    DrawVersusPanels();
+    RunGameSecondTick(VersusRules);
+}
+
+void VersusCrossingFrame(benchmark::State& state, bool ghost) {
+    const VersusCrossing frame(ghost);
+    bool ranAsLaidOut = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame.Restore();
+        platform::virt::Reset({});  // the log of the trap sounds starts empty
+        state.ResumeTiming();
+        VersusFrame();
+        const bool crossed = CellCrossed[1] != 0 && CellCrossed[2] != 0 && GameSeconds == 41;
+        ranAsLaidOut = ranAsLaidOut && crossed &&
+                       (ghost ? ShipLength(1) == MaxSegments && ShipLength(2) == MaxSegments && Ships[1].Speed == 2 &&
+                                    Ships[2].Speed == 2
+                              : ShipLength(1) == 2 && ShipLength(2) == 1 && Ships[2].Speed == 0);
+    }
+    if (!ranAsLaidOut) state.SkipWithError("the frame did not run as laid out");
+    benchmark::DoNotOptimize(support::GFXPage.Pixels.data());
+}
+
+// (c) Two ships of 500 passing through each other under Ghost Drive.
+void VersusCrossingFrameUnderGhostDrive(benchmark::State& state) { VersusCrossingFrame(state, true); }
+BENCHMARK(VersusCrossingFrameUnderGhostDrive)->Unit(benchmark::kMicrosecond);
+
+// (d) The same two ships as the Ghost Drive ends: both cut to their heads.
+void VersusCrossingFrameAsGhostDriveEnds(benchmark::State& state) { VersusCrossingFrame(state, false); }
+BENCHMARK(VersusCrossingFrameAsGhostDriveEnds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
