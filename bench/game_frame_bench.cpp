@@ -14,6 +14,7 @@
 #include "game/effects.h"
 #include "game/field_items.h"
 #include "game/float_texts.h"
+#include "bench/late_game_clock.h"
 #include "game/game_records.h"
 #include "game/game_rules.h"
 #include "game/message_queue.h"
@@ -265,10 +266,7 @@ struct VersusCrossing {
         CurrentMessage = "P1 Speed Up!";
         MessageTimer = 600;
         StarMode = 8;  // inward, turning: a die for every star
-        GameSeconds = 40;
-        GameClock = 42.5f;
-        LastSecondTick = 41.4f;
-        LastQuarterTick = 42.2f;
+        SetLateGameClock();
 
         for (int16_t p = 1; p <= ShipCount; ++p) ships[p] = Ships[p];
         std::copy(&ArenaMap[0][0], &ArenaMap[0][0] + sizeof arena / sizeof arena[0][0], &arena[0][0]);
@@ -285,9 +283,7 @@ struct VersusCrossing {
         std::copy(stars, stars + StarCount + 1, Stars);
         CurrentMessage = "P1 Speed Up!";
         MessageTimer = 600;
-        GameSeconds = 40;
-        LastSecondTick = 41.4f;
-        LastQuarterTick = 42.2f;
+        SetLateGameClock();
     }
 };
 

@@ -5,6 +5,7 @@
 // the screen's panels; without Present and the wait that paces the frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/late_game_clock.h"
 #include "game/game_records.h"
 #include "game/message_queue.h"
 #include "game/pools.h"
@@ -89,10 +90,7 @@ struct LateGame {
         CurrentMessage = "Multiplier!";
         MessageTimer = 600;
         StarMode = 8;  // inward, turning: a die for every star
-        GameSeconds = 40;
-        GameClock = 42.5f;
-        LastSecondTick = 41.4f;
-        LastQuarterTick = 42.2f;
+        SetLateGameClock();
         CountZoom = 0;
 
         ship = Ships[1];
@@ -112,9 +110,7 @@ struct LateGame {
         std::copy(stars, stars + StarCount + 1, Stars);
         CurrentMessage = "Multiplier!";
         MessageTimer = 600;
-        GameSeconds = 40;
-        LastSecondTick = 41.4f;
-        LastQuarterTick = 42.2f;
+        SetLateGameClock();
     }
 };
 
