@@ -17,11 +17,15 @@
 #include "support/blink.h"
 #include "support/display.h"
 #include "support/font_text.h"
+#include "tests/play/panel_page.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
-constexpr uint32_t Margin = 0x101010;
+using panel_page::AnyOtherThan;
+using panel_page::At;
+using panel_page::IconAt;
+using panel_page::Margin;
 
 class GamePanels : public ::testing::Test {
 protected:
@@ -30,43 +34,11 @@ protected:
     // A fresh machine at TimeOfDay, the pictures loaded, a black page and a
     // still solo ship with nothing running.
     static void Fresh(double timeOfDay) {
-        platform::virt::Options options;
-        options.TimeOfDay = timeOfDay;
-        testing_support::FreshMachine(options);
-        support::CreatePictureSurfaces();
-        support::InitFontCells();
-        support::ScreenWidth = support::DisplayWidth = 640;
-        support::ScreenHeight = support::DisplayHeight = 480;
+        panel_page::Fresh(timeOfDay);
         game::Ships[1] = {};
         game::Ships[1].Seg[1].Active = -1;
         game::Ships[1].Speed = 2;
         game::Ships[1].SpeedUpCountdown = 200;
-        game::Food = {};
-        game::ResetGameClock();
-        game::GameSeconds = 5;
-        game::MessageQueue.clear();
-        game::ClearMessageDisplay();
-        support::FillBox(support::GFXPage, 0, 0, 640, 480, 0);
-    }
-
-    static uint32_t At(int32_t x, int32_t y) { return support::GFXPage.Pixel(x, y); }
-
-    // Whether any pixel of the box (corners included) differs from Colour.
-    static bool AnyOtherThan(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-        for (int32_t y = y1; y <= y2; ++y)
-            for (int32_t x = x1; x <= x2; ++x)
-                if (At(x, y) != colour) return true;
-        return false;
-    }
-
-    // Whether the icon of PUpPics column Column, in the row the clock gives
-    // now, lies ORed onto the margin at (x, y).
-    static bool IconAt(int16_t column, int32_t x, int32_t y) {
-        const int32_t row = support::IconAnimationRow(0.125);
-        for (int32_t dy = 0; dy < 16; ++dy)
-            for (int32_t dx = 0; dx < 16; ++dx)
-                if (At(x + dx, y + dy) != (Margin | support::PUpPics.Pixel(17 * column + dx, 17 * row + dy))) return false;
-        return true;
     }
 };
 

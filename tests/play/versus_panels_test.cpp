@@ -7,27 +7,20 @@
 #include <vector>
 
 #include "game/game_records.h"
-#include "game/message_queue.h"
-#include "platform/virtual/virtual_platform.h"
-#include "play/game_clock.h"
-#include "play/message_display.h"
 #include "play/versus_panels.h"
 #include "support/display.h"
-#include "support/font_text.h"
-#include "tests/test_support/virtual_machine.h"
+#include "tests/play/panel_page.h"
 
 namespace {
 
-constexpr uint32_t Margin = 0x101010;
+using panel_page::AnyOtherThan;
+using panel_page::At;
+using panel_page::Margin;
 
 class VersusPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::FreshMachine();
-        support::CreatePictureSurfaces();
-        support::InitFontCells();
-        support::ScreenWidth = support::DisplayWidth = 640;
-        support::ScreenHeight = support::DisplayHeight = 480;
+        panel_page::Fresh();
         for (int16_t p = 1; p <= game::ShipCount; ++p) {
             game::Ships[p] = {};
             game::Ships[p].Lives = 5;
@@ -35,22 +28,7 @@ protected:
             game::Ships[p].SpeedUpCountdown = 200;
             for (int16_t i = 1; i <= 20; ++i) game::Ships[p].Seg[i].Active = -1;
         }
-        game::Food = {};
         game::Food.Frame = 1;  // the icons' animation row 0
-        game::ResetGameClock();
-        game::GameSeconds = 5;
-        game::MessageQueue.clear();
-        game::ClearMessageDisplay();
-        support::FillBox(support::GFXPage, 0, 0, 640, 480, 0);
-    }
-
-    static uint32_t At(int32_t x, int32_t y) { return support::GFXPage.Pixel(x, y); }
-
-    static bool AnyOtherThan(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-        for (int32_t y = y1; y <= y2; ++y)
-            for (int32_t x = x1; x <= x2; ++x)
-                if (At(x, y) != colour) return true;
-        return false;
     }
 
     // The middle of the lit pixels of the rows Top to Top + 9 between Left and Right.
