@@ -21,6 +21,14 @@ bool StarOrBlack(uint32_t colour) {
     return r == g && g == b && r % 17 == 0;
 }
 
+// A lit pixel as wanted; a glyph ORed onto the page may also carry a star's grey.
+bool Lit(uint32_t got, uint32_t want, bool oredOnStars) {
+    if (got == want) return true;
+    for (uint32_t grey = 1; oredOnStars && grey <= 15; ++grey)
+        if ((want | grey * 0x111111u) == got) return true;
+    return false;
+}
+
 }  // namespace
 
 void KeepFirstFrames(size_t count) {
@@ -31,14 +39,14 @@ void KeepFirstFrames(size_t count) {
 
 const std::vector<platform::Surface>& Frames() { return frames; }
 
-bool Shows(const platform::Surface& page, int32_t top, int32_t bottom, const Reference& reference) {
+bool Shows(const platform::Surface& page, int32_t top, int32_t bottom, const Reference& reference, bool oredOnStars) {
     platform::Surface expected;
     platform::CreateSurface(expected, page.Width, page.Height, 0);
     reference(expected.Dc);
     for (int32_t y = top; y <= bottom; ++y)
         for (int32_t x = 0; x < page.Width; ++x) {
             const uint32_t want = expected.Pixel(x, y), got = page.Pixel(x, y);
-            if (want != 0 ? got != want : !StarOrBlack(got)) return false;
+            if (want != 0 ? !Lit(got, want, oredOnStars) : !StarOrBlack(got)) return false;
         }
     return true;
 }
@@ -47,6 +55,13 @@ Reference Centred(const std::string& text, int32_t font, int32_t y, int32_t glyp
     return [=](int32_t targetDC) {
         support::DrawFontTextCentered(text, font, y, platform::SRCPAINT, platform::SRCAND, 0, support::NotGiven,
                                       targetDC, 0, glyphWidth, glyphHeight);
+    };
+}
+
+Reference MessageBox(const std::string& text) {
+    return [=](int32_t targetDC) {
+        const int32_t lines = support::DrawFontTextWrapped(text, 170, 240, 300, 2, -1, 0, 0, 0, targetDC, 1.5f);
+        support::DrawFontTextWrapped(text, 170, 240 - 7 * lines, 300, 2, -1, 0, platform::SRCPAINT, 0, targetDC, 1.5f);
     };
 }
 

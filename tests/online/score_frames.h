@@ -21,11 +21,16 @@ using Reference = std::function<void(int32_t targetDC)>;
 
 // True when every pixel of rows top to bottom that the reference lights is
 // the same on the page, and every other pixel there is black or a star's
-// grey (red, green and blue equal, a multiple of 17).
-bool Shows(const platform::Surface& page, int32_t top, int32_t bottom, const Reference& reference);
+// grey (red, green and blue equal, a multiple of 17). With oredOnStars, texts
+// drawn by their glyph pass alone may show a star's grey ORed into them.
+bool Shows(const platform::Surface& page, int32_t top, int32_t bottom, const Reference& reference,
+           bool oredOnStars = false);
 
 // A centred line of font text as the score screens draw it (both passes).
 Reference Centred(const std::string& text, int32_t font, int32_t y, int32_t glyphWidth, int32_t glyphHeight);
+
+// The text of a message box (font 2) as the box draws it on its black.
+Reference MessageBox(const std::string& text);
 
 // The top and bottom bars of the screens, then what `over` draws on them.
 Reference Bars(const Reference& over);
