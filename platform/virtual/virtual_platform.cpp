@@ -40,6 +40,12 @@ struct Machine {
     Surface Presented;
     int32_t Presents = 0;
     std::vector<Snapshot> Snaps;
+    struct TimedCall {
+        double Time = 0;
+        std::function<void()> Call;
+        bool Done = false;
+    };
+    std::vector<TimedCall> Calls;
     std::vector<std::string> LogLines;
     bool HasEnded = false;
     std::string Reason;
@@ -58,14 +64,21 @@ void FileEvent(const std::string& what, const std::string& path, int64_t bytes) 
     AddLogLine(what == "write" ? "file write " + path + " " + std::to_string(bytes) : "file " + what + " " + path);
 }
 
-// A snapshot is due once time has moved past its moment; at the end of the
-// run, also one whose moment is the end itself.
+// A snapshot or timed call is due once time has moved past its moment; at the
+// end of the run, also one whose moment is the end itself.
 void TakeDueSnapshots(bool atEnd = false) {
     const double now = Now();
+    auto due = [&](double t) { return now > t || (atEnd && now >= t); };
     for (Snapshot& snap : M().Snaps) {
-        if (!snap.Taken && (now > snap.Time || (atEnd && now >= snap.Time))) {
+        if (!snap.Taken && due(snap.Time)) {
             snap.Page = M().Presented;
             snap.Taken = true;
+        }
+    }
+    for (auto& call : M().Calls) {
+        if (!call.Done && due(call.Time)) {
+            call.Done = true;
+            call.Call();
         }
     }
 }
@@ -202,6 +215,14 @@ void WatchPresents(PresentWatcher watcher) { presentWatcher = watcher; }
 
 void RequestSnapshot(double t) { M().Snaps.push_back(Snapshot{t, false, {}}); }
 std::vector<Snapshot>& Snapshots() { return M().Snaps; }
+
+void RequestTimedCall(double t, std::function<void()> call) { M().Calls.push_back({t, std::move(call), false}); }
+
+std::vector<bool> TimedCallsDone() {
+    std::vector<bool> done;
+    for (const auto& call : M().Calls) done.push_back(call.Done);
+    return done;
+}
 
 const std::vector<std::string>& Log() { return M().LogLines; }
 

@@ -15,10 +15,12 @@
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "tools/headless/state_dump.h"
 #include "tools/png/png_file.h"
 
 namespace {
 
+// A page snapshot (--snap) or a state dump (--dump): a virtual time and a file.
 struct Snap {
     double Time;
     std::string File;
@@ -27,8 +29,8 @@ struct Snap {
 int Usage(const std::string& problem) {
     std::cerr << "vorquill-headless: " << problem << "\n"
               << "usage: vorquill-headless --workdir DIR --seed N [--time-of-day SECONDS] [--script FILE]\n"
-                 "                         [--until SECONDS] [--snap SECONDS=FILE.png]... [--log FILE]\n"
-                 "                         [--server FILE]\n";
+                 "                         [--until SECONDS] [--snap SECONDS=FILE.png]... [--dump SECONDS=FILE.json]...\n"
+                 "                         [--log FILE] [--server FILE]\n";
     return 2;
 }
 
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     std::string workdir, scriptPath, logPath, serverPath;
     platform::virt::Options options;
     bool haveSeed = false;
-    std::vector<Snap> snaps;
+    std::vector<Snap> snaps, dumps;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage("missing value after " + arg);
@@ -79,6 +81,11 @@ int main(int argc, char** argv) {
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
                 return Usage("--snap takes SECONDS=FILE.png");
             snaps.push_back({number, value.substr(eq + 1)});
+        } else if (arg == "--dump") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
+                return Usage("--dump takes SECONDS=FILE.json");
+            dumps.push_back({number, value.substr(eq + 1)});
         } else if (arg == "--server") {
             serverPath = value;
         } else if (arg == "--log") {
@@ -111,6 +118,13 @@ int main(int argc, char** argv) {
     for (const auto& event : events) platform::virt::Schedule(event);
     platform::virt::SetPeerScript(peer);
     for (const auto& snap : snaps) platform::virt::RequestSnapshot(snap.Time);
+    std::vector<std::string> unwritten;
+    for (const auto& dump : dumps) {
+        const std::string path = outputPath(dump.File);
+        platform::virt::RequestTimedCall(dump.Time, [path, file = dump.File, &unwritten] {
+            if (!tools::WriteGameState(path)) unwritten.push_back(file);
+        });
+    }
 
     platform::RunMainWindow(shell::MainWindowHandlers());
 
@@ -124,6 +138,17 @@ int main(int argc, char** argv) {
             std::cerr << "vorquill-headless: cannot write " << snaps[i].File << "\n";
             status = 1;
         }
+    }
+    const std::vector<bool> dumped = platform::virt::TimedCallsDone();
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        if (!dumped[i]) {
+            std::cerr << "vorquill-headless: the run ended before " << dumps[i].Time << " s for " << dumps[i].File << "\n";
+            status = 1;
+        }
+    }
+    for (const auto& file : unwritten) {
+        std::cerr << "vorquill-headless: cannot write " << file << "\n";
+        status = 1;
     }
     if (!logPath.empty()) {
         std::ofstream log(outputPath(logPath));
