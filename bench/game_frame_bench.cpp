@@ -1,25 +1,86 @@
-// One frame's update of the game rules at its worst: a crossing frame of a
-// ship of 500 segments, where every body segment looks for another on its
-// cell, with the items' steps and the pools' updates (five shots in flight,
-// each looking for a body segment on its cell). Measured in the same run as
-// the full-page fill of the drawing benchmarks.
+// One game frame at its worst, measured beside a bare full-page fill: the
+// drawing of a full arena (every cell a wall or debris, two ships of 500
+// segments, five effects at their largest, 200 stars), and the update of a
+// crossing frame of one and of two ships of 500 segments, where every body
+// segment looks for another on its cell, with the items' steps and the pools'
+// updates (five shots in flight, each looking for a body segment on its cell).
+// And the cost of a food spawn that finds no cell.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "game/coilship_drawing.h"
+#include "game/effects.h"
 #include "game/field_items.h"
 #include "game/float_texts.h"
-#include "game/effects.h"
 #include "game/game_records.h"
 #include "game/game_rules.h"
 #include "game/pools.h"
 #include "game/ship_movement.h"
 #include "game/shots.h"
+#include "game/tile_sprites.h"
+#include "platform/clock.h"
 #include "platform/virtual/virtual_platform.h"
+#include "support/display.h"
+#include "support/starfield.h"
 
 namespace {
 
 using namespace game;
+
+void StartMachine() {
+    platform::virt::Reset({});
+    platform::SeedRandom(5);
+    support::CreatePictureSurfaces();
+}
+
+// Every cell solid, walls and debris in turn; both ships coiled across the
+// arena at full length, offset within their cells; five blasts at radius 20.
+void FullArena() {
+    StartMachine();
+    InitStars();
+    for (int x = 1; x <= ArenaColumns; ++x)
+        for (int y = 1; y <= ArenaRows; ++y) ArenaMap[x][y] = static_cast<int16_t>((x + y) % 2 + 1);
+    for (int16_t p = 1; p <= ShipCount; ++p) {
+        Ship& ship = Ships[p];
+        ship.GhostTime = p == 2 ? 5 : 0;
+        for (int i = 1; i <= MaxSegments; ++i) {
+            const int cell = (i - 1 + (p - 1) * 450) % (ArenaColumns * ArenaRows);
+            ship.Seg[i] = {static_cast<int16_t>(cell % ArenaColumns + 1), static_cast<int16_t>(cell / ArenaColumns + 1),
+                           static_cast<float>(i % 16) - 8.0f, 0, -1, static_cast<int16_t>(i % 4 + 1), 0};
+        }
+    }
+    for (int slot = 1; slot <= PoolSlots; ++slot) {
+        Effects[slot] = {1, static_cast<int16_t>(slot * 6), static_cast<int16_t>(slot * 4), 20, -1};
+        Shots[slot] = {static_cast<int16_t>(slot * 6), 3, 8, 0, 4, -1};
+    }
+}
+
+void DrawFullArenaFrame() {
+    support::ClearScreen(0, -1, 0);
+    DrawStars(0);
+    for (int16_t p = 1; p <= ShipCount; ++p) DrawCoilship(p);
+    for (int16_t y = 1; y <= ArenaRows; ++y)
+        for (int16_t x = 1; x <= ArenaColumns; ++x)
+            if (ArenaMap[x][y] > 0)
+                DrawTileSprite(ArenaMap[x][y] == 1 ? WallTileRow : BodyTileRow, CellLeft(x), CellTop(y));
+    DrawEffects();
+}
+
+void BareFullPageFill(benchmark::State& state) {
+    StartMachine();
+    for (auto _ : state) support::FillBox(support::GFXPage, 0, 0, 640, 480, 0x101010);
+    benchmark::DoNotOptimize(support::GFXPage.Pixels.data());
+}
+BENCHMARK(BareFullPageFill);
+
+void FullArenaFrameDrawing(benchmark::State& state) {
+    FullArena();
+    for (auto _ : state) DrawFullArenaFrame();
+    benchmark::DoNotOptimize(support::GFXPage.Pixels.data());
+}
+BENCHMARK(FullArenaFrameDrawing)->Unit(benchmark::kMicrosecond);
+
 
 struct Cell {
     int16_t X, Y;
@@ -128,5 +189,19 @@ BENCHMARK(CrossingFrameOneShip)->Unit(benchmark::kMicrosecond);
 // scan of the other ship).
 void CrossingFrameTwoShips(benchmark::State& state) { CrossingFrame(state, 2); }
 BENCHMARK(CrossingFrameTwoShips)->Unit(benchmark::kMicrosecond);
+
+// A food spawn on an arena where no cell can take it: the 10,000 random tries,
+// then the look through every cell in order. It runs in every frame for as long
+// as the arena stays walled in.
+void FailedFoodSpawn(benchmark::State& state) {
+    platform::virt::Reset({});
+    for (int16_t x = 1; x <= ArenaColumns; ++x)
+        for (int16_t y = 1; y <= ArenaRows; ++y) ArenaMap[x][y] = 1;
+    LayWindingShip(1);
+    Food = {};
+    for (auto _ : state) FoodStep(SoloRules);
+    if (Food.Active != 0) state.SkipWithError("a food spawned");
+}
+BENCHMARK(FailedFoodSpawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/game_records.h"
+#include "platform/program_error.h"
 #include "support/dice_and_geometry.h"
 #include "support/rounding.h"
 
@@ -23,6 +24,12 @@ bool CompletesBlock(int x, int y) {
            (Solid(x, y - 1) && Solid(x + 1, y - 1) && Solid(x + 1, y)) ||
            (Solid(x + 1, y) && Solid(x + 1, y + 1) && Solid(x, y + 1)) ||
            (Solid(x, y + 1) && Solid(x - 1, y + 1) && Solid(x - 1, y));
+}
+
+// A cell the enclosure test looks at; one outside the arena is outside the array (9).
+int16_t CheckedCell(int x, int y) {
+    if (x < 1 || x > ArenaColumns || y < 1 || y > ArenaRows) platform::RaiseError(platform::err::SubscriptOutOfRange);
+    return ArenaMap[x][y];
 }
 
 bool OnInnerRing(int x, int y) { return x == 2 || x == 35 || y == 2 || y == 24; }
@@ -76,6 +83,7 @@ int16_t IsEnclosedCell(int16_t X, int16_t Y) {
     Cell queue[ArenaColumns * ArenaRows + 1];
     bool visited[ArenaColumns + 1][ArenaRows + 1] = {};
     int head = 0, tail = 0;
+    CheckedCell(X, Y);  // the start must lie in the arena; every queued neighbour is checked as it is looked at
     queue[tail++] = {X, Y};
     bool enclosed = true;
     while (head < tail) {
@@ -90,7 +98,7 @@ int16_t IsEnclosedCell(int16_t X, int16_t Y) {
                                     {cell.X, static_cast<int16_t>(cell.Y + 1)},
                                     {static_cast<int16_t>(cell.X + 1), cell.Y}};
         for (const Cell& next : neighbours) {
-            if (!visited[next.X][next.Y] && ArenaMap[next.X][next.Y] == 0) {
+            if (CheckedCell(next.X, next.Y) == 0 && !visited[next.X][next.Y]) {
                 visited[next.X][next.Y] = true;
                 queue[tail++] = next;
             }
@@ -98,7 +106,8 @@ int16_t IsEnclosedCell(int16_t X, int16_t Y) {
     }
     if (!enclosed) {
         // A pocket: a dead end, or a cell boxed in on three sides.
-        const int solid = Solid(X, Y - 1) + Solid(X, Y + 1) + Solid(X - 1, Y) + Solid(X + 1, Y);
+        const int solid = (CheckedCell(X, Y - 1) > 0) + (CheckedCell(X, Y + 1) > 0) + (CheckedCell(X - 1, Y) > 0) +
+                          (CheckedCell(X + 1, Y) > 0);
         if (solid >= 3) enclosed = true;
     }
     return enclosed ? -1 : 0;

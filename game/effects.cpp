@@ -1,8 +1,8 @@
 #include "game/effects.h"
 
 #include "game/free_slot.h"
+#include "game/game_records.h"
 #include "game/pools.h"
-#include "game/ship_drawing.h"
 #include "support/dice_and_geometry.h"
 #include "support/display.h"
 #include "support/rounding.h"

@@ -2,6 +2,7 @@
 
 #include "game/arena.h"
 #include "game/pools.h"
+#include "platform/program_error.h"
 #include "support/starfield.h"
 
 namespace game {
@@ -31,6 +32,12 @@ void LaySegments(Ship& ship, int16_t Count, int16_t Dir, int16_t Row, int16_t He
     }
 }
 
+// Ships[Player]; a player other than 1 or 2 is outside the array (9).
+Ship& ShipOf(int16_t Player) {
+    if (Player < 1 || Player > ShipCount) platform::RaiseError(platform::err::SubscriptOutOfRange);
+    return Ships[Player];
+}
+
 // A ship's lives and timers at the start of a game.
 void StartShip(Ship& ship, int16_t Lives) {
     ship.Lives = Lives;
@@ -44,7 +51,7 @@ void StartShip(Ship& ship, int16_t Lives) {
 }  // namespace
 
 void LayOutStartSegments(int16_t Player, int16_t Versus) {
-    Ship& ship = Ships[Player];
+    Ship& ship = ShipOf(Player);
     if (Versus == 0)
         LaySegments(ship, 10, 4, 13, 23, -1);  // heading right, the head at column 23
     else if (Player == 1)
@@ -83,7 +90,7 @@ void ResetGame(int16_t Versus) {
 }
 
 void GrowShip(int16_t Player) {
-    Ship& ship = Ships[Player];
+    Ship& ship = ShipOf(Player);
     const int n = ShipLength(Player) + 1;
     if (n > MaxSegments) return;
     const ShipSegment& tail = ship.Seg[n - 1];
@@ -98,7 +105,7 @@ void GrowShip(int16_t Player) {
 }
 
 int16_t ShipLength(int16_t Player) {
-    const Ship& ship = Ships[Player];
+    const Ship& ship = ShipOf(Player);
     // The head's own flag is not looked at: a ship is never shorter than 1.
     for (int16_t i = 2; i <= MaxSegments; ++i)
         if (ship.Seg[i].Active == 0) return static_cast<int16_t>(i - 1);

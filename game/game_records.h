@@ -52,6 +52,11 @@ extern FieldItem PowerUp;
 // 0 free, 1 wall (border, generated walls, landed blocks), 2 debris; above 0 is solid.
 extern int16_t ArenaMap[ArenaColumns + 1][ArenaRows + 1];  // ArenaMap[x][y], x 1 to 36, y 1 to 25
 
+// The page position of a cell's top-left pixel: cell (1, 1) starts at (32, 40),
+// so the arena covers x 32 to 607 and y 40 to 439.
+inline int32_t CellLeft(int32_t X) { return (X - 1) * 16 + 32; }
+inline int32_t CellTop(int32_t Y) { return (Y - 1) * 16 + 40; }
+
 // Sets up a new game: the starfield, the items, the pools, the ships and a new
 // arena. Versus (any value but 0) lays out both ships of a match; otherwise
 // only Ships[1] is laid out and Ships[2] keeps what it holds.

@@ -4,7 +4,7 @@
 
 #include "game/field_items.h"
 #include "game/game_records.h"
-#include "game/ship_drawing.h"
+#include "game/tile_sprites.h"
 #include "support/display.h"
 #include "support/layout_text.h"
 #include "support/number_text.h"
@@ -26,10 +26,7 @@ bool DrawFadeBox(const FieldItem& item) {
 
 void DrawFood() {
     if (DrawFadeBox(Food) || Food.Active == 0) return;
-    const int32_t row = 16 * (Food.Kind - 1);
-    const auto x0 = static_cast<int16_t>(CellLeft(Food.X)), y0 = static_cast<int16_t>(CellTop(Food.Y));
-    platform::BitBlt(support::GFXPage, x0, y0, 16, 16, support::Tiles, 16, row, support::SRCAND);
-    platform::BitBlt(support::GFXPage, x0, y0, 16, 16, support::Tiles, 0, row, support::SRCPAINT);
+    DrawTileSprite(static_cast<int16_t>(Food.Kind - 1), CellLeft(Food.X), CellTop(Food.Y));
 }
 
 void DrawPowerUp() {

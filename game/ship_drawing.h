@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-namespace game {
+#include "game/game_records.h"
 
-// The page position of a cell's top-left pixel: the arena starts at (32, 40).
-inline int32_t CellLeft(int32_t X) { return (X - 1) * 16 + 32; }
-inline int32_t CellTop(int32_t Y) { return (Y - 1) * 16 + 40; }
+namespace game {
 
 // Draws one segment at cell (X, Y) moved by (OffX, OffY) pixels; X 0 or 37 and
 // Y 0 or 26 place the copy of a segment hanging over an arena edge. IsHead

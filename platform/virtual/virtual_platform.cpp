@@ -8,6 +8,7 @@
 #include "platform/display_mode.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "platform/virtual/virtual_audio.h"
 #include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
@@ -49,6 +50,7 @@ struct Machine {
     std::vector<std::string> LogLines;
     bool HasEnded = false;
     std::string Reason;
+    int ExitStatus = 0;
 };
 
 PresentWatcher presentWatcher = nullptr;  // not part of the machine: Reset leaves it
@@ -143,6 +145,7 @@ void Reset(const Options& options) {
     m = Machine{};
     m.Opts = options;
     ResetPeer();
+    ResetAudio();
     SetFileEventHook(&FileEvent);
 }
 
@@ -252,18 +255,18 @@ int RunMainWindow(const WindowHandlers& handlers) {
     } catch (const ProgramEnded&) {
     }
     TakeDueSnapshots(true);
-    return 0;
+    return m.ExitStatus;
 }
 
 void ProcessMessages() {
     Machine& m = M();
-    if (m.HasEnded) throw ProgramEnded(m.Reason);
+    if (m.HasEnded) throw ProgramEnded(m.Reason, m.ExitStatus);
     m.Counter += StepCounts;
     TakeDueSnapshots();
     if (m.Opts.Until > 0 && Now() >= m.Opts.Until) {
         m.HasEnded = true;
-        m.Reason = "until";
-        throw ProgramEnded(m.Reason);
+        m.Reason = "until";  // the run is stopped, not ended: no status of the program's
+        throw ProgramEnded(m.Reason, m.ExitStatus);
     }
     while (!m.Releases.empty()) {
         auto due = std::find_if(m.Releases.begin(), m.Releases.end(),
@@ -320,14 +323,15 @@ void ShowMessageBox(const std::string& text, const std::string& title, bool) {
 
 bool PreviousInstanceRunning() { return M().Opts.PreviousInstance; }
 
-void EndProgram(const std::string& reason) {
+void EndProgram(const std::string& reason, int exitStatus) {
     Machine& m = M();
     if (!m.HasEnded) {
         m.HasEnded = true;
         m.Reason = reason;
+        m.ExitStatus = exitStatus;
         AddLogLine("exit " + reason);
     }
-    throw ProgramEnded(reason);
+    throw ProgramEnded(reason, exitStatus);
 }
 
 int64_t QueryPerformanceFrequency() { return CounterFrequency; }

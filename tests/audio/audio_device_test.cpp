@@ -14,6 +14,7 @@
 #include "support/music.h"
 #include "support/sound_effects.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/test_support/work_folder.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ Level Measure(const std::string& file, int32_t fromMs, int32_t toMs) {
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
-    const std::string folder = audio_fixtures::EnterFreshFolder("audio-device");
-    const std::string output = folder + "/mixed.raw";
+    const testing_support::WorkFolder folder("AudioDevice");
+    const std::string output = folder.Path() + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3, 22050, 1, 16, 1, 0.5));

@@ -2,7 +2,9 @@
 # Builds the save file's fuzz target with clang (libFuzzer, ASan, UBSan) into
 # the folder given first and runs it with the remaining libFuzzer arguments
 # (e.g. -max_total_time=15). The corpus lives in that folder and grows from run
-# to run; it starts from a file of the first run's defaults.
+# to run; it starts from a file of the first run's defaults and the same with a
+# long old tail. Inputs go up to 256 KiB, so that saving copies tails of
+# several of its 64 KiB pieces.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -41,6 +43,10 @@ if [[ ! -e $seed ]]; then
     printf '\x00\x00'
   } >"$seed"
 fi
+long="$out/corpus/defaults-long-tail"
+if [[ ! -e $long ]]; then
+  { cat "$seed"; head -c 150000 < <(yes 'OLD TAIL'); } >"$long"
+fi
 
 cd "$out"
-exec ./save_file_fuzz -timeout=10 -max_len=1024 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$out/corpus"
+exec ./save_file_fuzz -timeout=10 -max_len=262144 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$out/corpus"

@@ -8,6 +8,7 @@
 #include "game/arena.h"
 #include "game/game_records.h"
 #include "platform/clock.h"
+#include "tests/support/error_expect.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -106,6 +107,17 @@ TEST_F(Arena, TheEnclosureTestFindsClosedAreasAndPocketsButNotOpenCells) {
         EXPECT_EQ(IsEnclosedCell(c.X, c.Y), c.Enclosed) << c.Name << " (" << c.X << ", " << c.Y << ")";
     }
     ExpectArena(Fixture);  // the test changes nothing
+}
+
+TEST_F(Arena, TheEnclosureTestLooksNoFurtherThanTheArena) {
+    SetArena(Fixture);
+    // A cell outside the arena, or a fill that would look past its edge (its
+    // first look from a border cell goes left), is a subscript error.
+    for (auto [x, y] : {std::pair{1, 10}, {0, 10}, {37, 5}, {10, 26}, {2, -3}}) {
+        ExpectRunTimeError(platform::err::SubscriptOutOfRange, [x = x, y = y] {
+            IsEnclosedCell(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        });
+    }
 }
 
 TEST_F(Arena, DoorwaysAreClearedOnTheArenaAsTheScanLeavesIt) {

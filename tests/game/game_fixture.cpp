@@ -22,6 +22,10 @@ void FreshGame(uint64_t Seed, double TimeOfDay) {
     testing_support::FreshMachine(options);
     platform::SeedRandom(Seed);
     platform::CreateSurface(support::GFXPage, 640, 480, 0);
+    support::ScreenWidth = 640;
+    support::ScreenHeight = 480;
+    support::DisplayWidth = 640;
+    support::DisplayHeight = 480;
     for (int16_t x = 1; x <= ArenaColumns; ++x)
         for (int16_t y = 1; y <= ArenaRows; ++y)
             ArenaMap[x][y] = (x == 1 || x == ArenaColumns || y == 1 || y == ArenaRows) ? 1 : 0;
@@ -47,10 +51,6 @@ void FreshGame(uint64_t Seed, double TimeOfDay) {
 void LoadPictures() {
     support::CreatePictureSurfaces();
     support::InitFontCells();
-    support::ScreenWidth = 640;
-    support::ScreenHeight = 480;
-    support::DisplayWidth = 640;
-    support::DisplayHeight = 480;
 }
 
 void LayShip(int16_t Player, const std::vector<Cell>& Cells, int16_t Dir, int16_t Speed) {

@@ -14,7 +14,8 @@ struct Cell {
     int16_t Y = 0;
 };
 
-// A fresh virtual machine seeded with Seed, a black back page, an open arena
+// A fresh virtual machine seeded with Seed, a black 640 x 480 back page and
+// display, an open arena
 // (the border ring walls, every other cell free), no item, no shot, effect or
 // text, both ships cleared, the key queues empty and the flags and messages
 // reset. Player 1 steers OBJECTIVE with the arrow keys, RELATIVE with Z and X,

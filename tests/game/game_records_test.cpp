@@ -6,6 +6,7 @@
 #include "game/pools.h"
 #include "support/starfield.h"
 #include "platform/clock.h"
+#include "tests/support/error_expect.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -214,6 +215,13 @@ TEST_F(GameRecords, TheLengthIsTheUnbrokenRunFromTheHeadAndGrowingFillsItsEnd) {
         EXPECT_EQ(added.OffX, from.OffX) << c.Name;
         EXPECT_EQ(added.Dir, 0) << c.Name;
         EXPECT_EQ(ShipLength(2), c.LengthAfter) << c.Name;
+    }
+}
+
+TEST_F(GameRecords, APlayerOtherThanOneOrTwoIsOutsideTheShips) {
+    for (int16_t player : {int16_t{0}, int16_t{3}, int16_t{-1}}) {
+        ExpectRunTimeError(platform::err::SubscriptOutOfRange, [player] { ShipLength(player); });
+        ExpectRunTimeError(platform::err::SubscriptOutOfRange, [player] { GrowShip(player); });
     }
 }
 

@@ -1,6 +1,8 @@
 // The game state as the runner's --dump writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/arena.h"
@@ -19,7 +21,22 @@ std::string Arena(const std::string& firstRow, const std::string& otherRows) {
     return rows + "\n  ],\n";
 }
 
-TEST(StateDump, BeforeTheFirstGameEveryRecordIsZero) {
+// Each test starts from the records of a program that has just started,
+// whatever the tests before it in the same process left.
+class StateDump : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(Ships), std::end(Ships), Ship{});
+        Food = PowerUp = FieldItem{};
+        std::fill_n(&ArenaMap[0][0], sizeof ArenaMap / sizeof ArenaMap[0][0], int16_t{0});
+        std::fill(std::begin(Shots), std::end(Shots), Shot{});
+        std::fill(std::begin(Effects), std::end(Effects), Effect{});
+        std::fill(std::begin(FloatTexts), std::end(FloatTexts), FloatText{});
+        DifficultyBonus = 0;
+    }
+};
+
+TEST_F(StateDump, BeforeTheFirstGameEveryRecordIsZero) {
     const std::string zeros(36, '0');
     const std::string idleShip =
         "    {\"Lives\": 0, \"Score\": 0, \"Speed\": 0, \"GhostTime\": 0, \"WeaponTime\": 0, \"MultiplierTime\": 0, "
@@ -31,7 +48,7 @@ TEST(StateDump, BeforeTheFirstGameEveryRecordIsZero) {
                                           "  \"DifficultyBonus\": 0\n}\n");
 }
 
-TEST(StateDump, ShowsActiveSegmentsAndPoolRecordsWithEveryFieldAndTheRunningLoop) {
+TEST_F(StateDump, ShowsActiveSegmentsAndPoolRecordsWithEveryFieldAndTheRunningLoop) {
     Ships[1].Seg[1] = {23, 13, -7.5f, 0.1f, -1, 4, 0};
     Ships[1].Seg[2] = {22, 13, 0, 0, 0, 4, 0};  // inactive: left out
     Ships[1].Seg[3] = {21, 13, 0, 0, 1, 0, -1}; // any Active but 0 counts
