@@ -163,9 +163,7 @@ struct MenuCase {
 
 class PlayAnyway : public ::testing::TestWithParam<MenuCase> {
 protected:
-    void SetUp() override {
-        testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    testing_support::DataFolderCopy folder_;
 };
 
 TEST_P(PlayAnyway, NoQuitsWithTheSaveAndTheDesktopWhileYesAndEscapeGoOnAfterTheFlashes) {
