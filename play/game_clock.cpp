@@ -22,6 +22,8 @@ void ResetGameClock() {
     CountZoom = 0;
     MusicGrace = 0;
     StarMode = 0;
+    GameFrameStartCount = 0;
+    GameFrameEndCount = 0;
 }
 
 namespace {

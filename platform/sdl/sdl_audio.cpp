@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/program_error.h"
+#include "platform/sdl/sdl_trace.h"
 #include "platform/wave_file.h"
 
 namespace platform {
@@ -421,6 +422,6 @@ void SetMidiMasterVolume(int32_t hundredthsOfDecibel) {
         fluid_synth_set_gain(audio.Synth, static_cast<float>(std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0)));
 }
 
-void LogAudioEvent(const std::string&) {}
+void LogAudioEvent(const std::string& event) { sdl::Trace(event); }
 
 }  // namespace platform
