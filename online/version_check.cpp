@@ -53,7 +53,7 @@ std::string UpdateNoticeText() {
            "{BOLD:FALSE}\r\rYou will need to download the latest version in order to submit your scores online!";
 }
 
-void CheckForUpdates() {
+Exchange VersionQuestion() {
     Exchange question;
     question.Socket = platform::VersionSocket;
     question.RequestLine = "GET /checkversion HTTP/1.1";
@@ -61,14 +61,20 @@ void CheckForUpdates() {
     question.ReplyLimit = 15000;
     question.WaitingStep = &Poll;
     question.ReplyWaitEnds = &HoldsVersionMarker;
-    const ExchangeOutcome outcome = RunExchange(question);
-    if (outcome == ExchangeOutcome::ConnectFailure) return;
+    return question;
+}
+
+bool ReplyNamesAnotherVersion(ExchangeOutcome outcome) {
+    if (outcome == ExchangeOutcome::ConnectFailure) return false;  // the exchange has reset the number
     if (outcome != ExchangeOutcome::ReplyInTime || !HoldsVersionMarker(VersionReply)) {
         VersionErrNumber = 0;
-        return;
+        return false;
     }
-    if (VersionCut(VersionReply) == VersionMarker + VersionText() + "]") return;
+    return VersionCut(VersionReply) != VersionMarker + VersionText() + "]";
+}
 
+void CheckForUpdates() {
+    if (!ReplyNamesAnotherVersion(RunExchange(VersionQuestion()))) return;
     ShowUpdateNotice();
     shell::MenuOptions.Item[1] = "YES";
     shell::MenuOptions.Item[2] = "NO";

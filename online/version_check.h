@@ -5,11 +5,23 @@
 
 #include <string>
 
+#include "online/exchange.h"
+
 namespace online {
 
 // Returns when start-up may go on; on NO to "PLAY ANYWAY?" it ends the
 // program on the quitting path.
 void CheckForUpdates();
+
+// The question: the exchange on VersionSocket, "GET /checkversion", 15000 ms
+// limits, polls of 0.01 s with nothing drawn, waiting for a block that holds
+// "[Version:".
+Exchange VersionQuestion();
+
+// The answer, after the exchange: true when the reply came in time and names
+// another version than the program's own (the update notice is due). On a
+// failed reply it sets VersionErrNumber back to 0.
+bool ReplyNamesAnotherVersion(ExchangeOutcome outcome);
 
 // The part of a reply from its first "[Version:" up to and including the
 // first "]" after it; empty when either is missing.

@@ -74,8 +74,13 @@ bool TextAfterTwoWords(const std::string& line, std::string& text) {
 // caller's test.
 bool ReadLine(const std::string& line, std::vector<PeerConnection>& connections) {
     std::istringstream words(line);
-    std::string verb, a, b, rest;
+    std::string verb, rest;
     words >> verb;
+    // The next word as a whole number within low..high.
+    const auto next = [&words](int64_t low, int64_t high, int64_t& value) {
+        std::string word;
+        return static_cast<bool>(words >> word) && ReadWhole(word, low, high, value);
+    };
     if (verb == "connection") {
         if (words >> rest) return false;
         connections.emplace_back();
@@ -85,18 +90,18 @@ bool ReadLine(const std::string& line, std::vector<PeerConnection>& connections)
     PeerConnection& c = connections.back();
     int64_t n = 0, ms = 0;
     if (verb == "accept") {
-        if (!(words >> a) || !ReadWhole(a, 0, MaxMs, ms)) return false;
+        if (!next(0, MaxMs, ms)) return false;
         c.How = PeerConnection::Accept;
         c.AcceptMs = ms;
     } else if (verb == "refuse") {
-        if (!(words >> a) || !ReadWhole(a, INT16_MIN, INT16_MAX, n)) return false;
+        if (!next(INT16_MIN, INT16_MAX, n)) return false;
         c.How = PeerConnection::Refuse;
         c.RefuseNumber = static_cast<int16_t>(n);
     } else if (verb == "never") {
         c.How = PeerConnection::Never;
     } else {
         PeerStep step;
-        if (!(words >> a) || !ReadWhole(a, 0, MaxMs, ms)) return false;
+        if (!next(0, MaxMs, ms)) return false;
         step.AtMs = ms;
         if (verb == "block") {
             std::string text;
@@ -105,7 +110,7 @@ bool ReadLine(const std::string& line, std::vector<PeerConnection>& connections)
             return true;
         }
         if (verb == "error") {
-            if (!(words >> b) || !ReadWhole(b, INT16_MIN, INT16_MAX, n)) return false;
+            if (!next(INT16_MIN, INT16_MAX, n)) return false;
             step.What = PeerStep::Error;
             step.Number = static_cast<int16_t>(n);
         } else if (verb == "reset") {

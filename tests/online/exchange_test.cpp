@@ -6,12 +6,12 @@
 
 #include "online/exchange.h"
 #include "online/socket_events.h"
+#include "online/version_check.h"
 #include "online/waiting_frame.h"
 #include "platform/clock.h"
 #include "platform/tcp_client.h"
 #include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
-#include "support/frame_timing.h"
 #include "tests/online/online_machine.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -133,11 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ExchangeOutcome::ReplyInTime}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The version check's kind of exchange, without drawing, on a machine whose
+// The version check's question, which draws nothing, on a machine whose
 // tick count starts a few seconds before it wraps.
-void VersionPoll(const std::string&) { support::Wait(0.01f); }
-bool HoldsVersion(const std::string& reply) { return reply.find("[Version:") != std::string::npos; }
-
 ExchangeOutcome VersionExchangeNearTheWrap(const std::string& peer) {
     platform::virt::Options options;
     options.StartTickCount = 0xFFFFFFFFu - 5000;
@@ -150,16 +147,7 @@ ExchangeOutcome VersionExchangeNearTheWrap(const std::string& peer) {
     platform::WindowHandlers handlers;
     handlers.SocketDataArrival = &online::SocketDataArrival;
     handlers.SocketError = &online::SocketError;
-    handlers.Activate = [] {
-        online::Exchange exchange;
-        exchange.Socket = platform::VersionSocket;
-        exchange.RequestLine = "GET /checkversion HTTP/1.1";
-        exchange.ConnectLimit = 15000;
-        exchange.ReplyLimit = 15000;
-        exchange.WaitingStep = &VersionPoll;
-        exchange.ReplyWaitEnds = &HoldsVersion;
-        outcome = online::RunExchange(exchange);
-    };
+    handlers.Activate = [] { outcome = online::RunExchange(online::VersionQuestion()); };
     platform::RunMainWindow(handlers);
     return outcome;
 }

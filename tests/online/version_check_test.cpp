@@ -89,15 +89,8 @@ TEST(VersionCheck, WithoutAConnectionGoesOnSilentlyAfterItsLimitOrAtOnce) {
 TEST(VersionCheck, AnEndlessPeerWithoutTheMarkerCostsOneBlockAndEndsAtTheLimit) {
     std::string peer = "connection\naccept 0\n";
     for (int ms = 0; ms < 20000; ms += 5) peer += "block " + std::to_string(ms) + " " + std::string(1000, 'x') + "\\x00\n";
-    size_t largest = 0;
-    static size_t* largestSeen = nullptr;
-    largestSeen = &largest;
-    online_machine::Run(peer, [] {
-        // Polls of its own beside the check's: the reply never holds more than one block.
-        online::CheckForUpdates();
-        *largestSeen = std::max(*largestSeen, online::VersionReply.size());
-    });
-    EXPECT_EQ(largest, 1001u);
+    online_machine::Run(peer, [] { online::CheckForUpdates(); });
+    EXPECT_EQ(online::VersionReply.size(), 1001u);  // the last block alone, never the reply so far
     EXPECT_NEAR(online_machine::TimeOf("close VersionSocket"), 15.01, 0.02);
     EXPECT_TRUE(screen_machine::Sounds().empty());
 }
@@ -129,8 +122,13 @@ TEST(UpdateNotice, EndsOnEnterOrEscapeOnlyAndOneRecordedBeforeItEndsItAfterItsFi
         const auto selects = SelectTimes();
         ASSERT_GE(selects.size(), 2u);
         if (c.Ends < 0) {
-            EXPECT_NEAR(selects[1] - selects[0], 0.04, 0.005);  // one frame of the notice
-            EXPECT_EQ(testing_support::LogEvents("present").size() > 0, true);
+            int frames = 0;  // one frame of the notice
+            for (const auto& line : platform::virt::Log())
+                if (line.find(" present ") != std::string::npos && std::stod(line) >= selects[0] &&
+                    std::stod(line) < selects[1])
+                    ++frames;
+            EXPECT_EQ(frames, 1);
+            EXPECT_NEAR(selects[1] - selects[0], 0.04, 0.005);
         } else {
             EXPECT_NEAR(selects[1], c.Ends, 0.05);
         }

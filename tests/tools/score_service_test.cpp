@@ -1,67 +1,61 @@
-// The loopback score server's answers as the game reads them: a submission is
-// recorded and served back in the four tables, and each marker the game
-// understands can be had on demand.
+// The loopback score server's answers: the version check, the submission's
+// markers and the four world tables in the form the game reads.
 #include <gtest/gtest.h>
 
-#include "online/exchange.h"
-#include "online/score_submission.h"
-#include "online/score_table_reply.h"
 #include "tools/scoreserver/score_service.h"
 
 namespace {
 
-std::string Submission(const std::string& name, const std::string& score, const std::string& check,
-                       const std::string& password = "") {
-    return online::RequestText(online::SubmissionRequestLine(name, score, check, "43200.5", 0, password));
+std::string Request(const std::string& target, const std::string& version = "2.6.2") {
+    return "GET " + target + " HTTP/1.1\r\nHost: scores.vorquill.example:80\r\nAccept: text/plain\r\nUser-Agent: VORQUILL/" +
+           version + "\r\n\r\n";
 }
 
-std::string Table(const std::string& key) {
-    return online::RequestText("GET /vorquill_highscores.php?&table=" + key + " HTTP/1.1");
+std::string Submit(const std::string& n, const std::string& s, const std::string& c, const std::string& p = "") {
+    return Request("/vorquill_highscores.php?n=" + n + "&s=" + s + "&c=" + c + "&i=45296.51953125&t=n&p=" + p);
 }
 
-// The rows of a table as the game reads them, "name:score" for each row with points.
-std::vector<std::string> Rows(scoreserver::ScoreService& service, const std::string& key) {
-    const std::string body = service.AnswerBody(Table(key));
-    EXPECT_NE(body.find("[SCORES]"), std::string::npos) << body;
-    online::TableRowList rows;
-    EXPECT_TRUE(online::ReadTableRows(body, rows)) << body;
-    std::vector<std::string> shown;
-    for (int16_t row = 1; row <= online::TableRowCount; ++row)
-        if (rows[row].Score > 0) shown.push_back(rows[row].Name + ":" + std::to_string(int(rows[row].Score)));
-    return shown;
+TEST(ScoreService, AnswersTheVersionCheckAndRefusesAnOlderGameElsewhere) {
+    scoreserver::ScoreService service({"v2.6.3", {}});
+    EXPECT_EQ(service.AnswerBody(Request("/checkversion")), "[Version:v2.6.3]");
+    EXPECT_EQ(service.AnswerBody(Submit("Pilot7", "98760", "28")), "[WRONG_VERSION]");
+    EXPECT_EQ(service.AnswerBody(Request("/vorquill_highscores.php?&table=topplayers")), "[WRONG_VERSION]");
+    EXPECT_EQ(service.AnswerBody(Request("/checkversion", "2.6.0")), "[Version:v2.6.3]");
+    scoreserver::ScoreService same({"v2.6", {}});  // a revision of 0 is not written
+    EXPECT_EQ(same.AnswerBody(Request("/vorquill_highscores.php?&table=latestscores", "2.6.0")).substr(0, 8), "[SCORES]");
+    const std::string whole = service.Answer(Request("/checkversion"));
+    EXPECT_EQ(whole, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
+                     "[Version:v2.6.3]");
 }
 
-TEST(ScoreService, RecordsSubmissionsAndServesThemBackInTheFourTables) {
-    scoreserver::ScoreService service({});
-    EXPECT_EQ(service.AnswerBody(Submission("Star Pilot", "300", "13")), "[SCORES_RECEIVED]");
-    EXPECT_EQ(service.AnswerBody(Submission("Ace", "500", "30")), "[SCORES_RECEIVED]");
-    EXPECT_EQ(service.AnswerBody(Submission("Star Pilot", "400", "20")), "[SCORES_RECEIVED]");
-    EXPECT_EQ(Rows(service, "latestscores"), (std::vector<std::string>{"Star Pilot:400", "Ace:500", "Star Pilot:300"}));
-    EXPECT_EQ(Rows(service, "bestscores"), (std::vector<std::string>{"Ace:500", "Star Pilot:400", "Star Pilot:300"}));
-    EXPECT_EQ(Rows(service, "topplayers"), (std::vector<std::string>{"Ace:500", "Star Pilot:400"}));
-    EXPECT_EQ(Rows(service, "besttotals"), (std::vector<std::string>{"Star Pilot:700", "Ace:500"}));
-    // A check value that does not name a digit of the total is not taken.
-    EXPECT_EQ(service.AnswerBody(Submission("Ace", "500", "25")), "[BAD_CHECK]");
-}
+TEST(ScoreService, TakesASubmissionWithItsCheckAndPasswordAndShowsItInTheTables) {
+    scoreserver::ScoreService service({"v2.6.2", {{"Star Pilot", "secret 1"}}});
+    const struct {
+        std::string Request, Answer;
+    } cases[] = {
+        {Submit("Pilot7", "98760", "28"), "[SCORES_RECEIVED]"},
+        {Submit("Pilot7", "98760", "29"), "[BAD_CHECK]"},
+        {Submit("Pilot7", "98760", "68"), "[BAD_CHECK]"},
+        {Submit("Pilot7", "9876x", "19"), "[BAD_SCORE]"},
+        {Submit("", "7", "17"), "[NAME_REQUIRED]"},
+        {Request("/vorquill_highscores.php?n=A&s=7&c=17"), "[MISSING_PARAMETER]"},
+        {Submit("Star%20Pilot", "7", "17"), "[USERNAME_REQUIRES_PASSWORD]"},
+        {Submit("Star%20Pilot", "7", "17", "wrong"), "[BAD_PASSWORD]"},
+        {Submit("Star%20Pilot", "120", "22", "secret%201"), "[SCORES_RECEIVED]"},
+        {Submit("Pilot7", "30", "13"), "[SCORES_RECEIVED]"},
+        {Submit("Odd%3A%7C%3E", "5", "15"), "[SCORES_RECEIVED]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(service.AnswerBody(c.Request), c.Answer) << c.Request;
 
-TEST(ScoreService, AnswersWithEachMarkerOnDemand) {
-    scoreserver::ServiceSettings settings;
-    settings.Passwords["Ace"] = "Open Sesame";
-    settings.Answers["Oldie"] = "[WRONG_VERSION]";
-    settings.Answers["Split"] = "[SCORES_RECEIVED][WRONG_VERSION]";
-    scoreserver::ScoreService service(settings);
-    EXPECT_EQ(service.AnswerBody(Submission("Ace", "7", "17")), "[USERNAME_REQUIRES_PASSWORD]");
-    EXPECT_EQ(service.AnswerBody(Submission("Ace", "7", "17", "Wrong")), "[BAD_PASSWORD]");
-    EXPECT_EQ(service.AnswerBody(Submission("Ace", "7", "17", "Open Sesame")), "[SCORES_RECEIVED]");
-    EXPECT_EQ(service.AnswerBody(Submission("Oldie", "7", "17")), "[WRONG_VERSION]");
-    EXPECT_EQ(service.AnswerBody(Submission("Split", "7", "17")), "[SCORES_RECEIVED][WRONG_VERSION]");
-    EXPECT_EQ(Rows(service, "latestscores"), std::vector<std::string>{"Ace:7"});  // answered names are not recorded
-
-    scoreserver::ServiceSettings newer;
-    newer.Version = "v2.7";
-    scoreserver::ScoreService ahead(newer);
-    EXPECT_EQ(ahead.AnswerBody(Submission("Ace", "7", "17")), "[WRONG_VERSION]");
-    EXPECT_EQ(ahead.AnswerBody(Table("topplayers")), "[WRONG_VERSION]");
+    const auto table = [&](const std::string& key) {
+        return service.AnswerBody(Request("/vorquill_highscores.php?&table=" + key));
+    };
+    const std::string empty = "|:0|:0|:0|:0|:0|:0|:0>";
+    EXPECT_EQ(table("topplayers"), "[SCORES]<Pilot7:98760|Star Pilot:120|Odd:5" + empty);
+    EXPECT_EQ(table("besttotals"), "[SCORES]<Pilot7:98790|Star Pilot:120|Odd:5" + empty);
+    EXPECT_EQ(table("bestscores"), "[SCORES]<Pilot7:98760|Star Pilot:120|Pilot7:30|Odd:5|:0|:0|:0|:0|:0|:0>");
+    EXPECT_EQ(table("latestscores"), "[SCORES]<Odd:5|Pilot7:30|Star Pilot:120|Pilot7:98760|:0|:0|:0|:0|:0|:0>");
+    EXPECT_EQ(table("nosuchtable"), "[UNKNOWN_TABLE]");
 }
 
 }  // namespace
