@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "game/turbo_game.h"
 #include "platform/virtual/virtual_platform.h"
@@ -45,7 +46,10 @@ std::string Run(const Setup& setup) {
     // Each run starts from the build's folder, where the staged data folder lies.
     static const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(home);
-    testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A fresh copy of the data folder for each run, left when the next begins.
+    static std::unique_ptr<testing_support::DataFolderCopy> folder;
+    folder.reset();
+    folder = std::make_unique<testing_support::DataFolderCopy>();
     HandedScores().clear();
     current = &setup;
     platform::virt::Options options;

@@ -8,15 +8,8 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-game_pid=""; server_pid=""
 source "$(dirname "$0")/xvfb_session.sh"
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 fail() {
   echo "FAIL: $*"
   echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true
@@ -27,10 +20,7 @@ fail() {
 host=$(sed -n 's/^ScoreServerHost:STRING=//p' "$build/CMakeCache.txt")
 [ -n "$host" ] || fail "no ScoreServerHost in the build's cache"
 
-"$build/vorquill-scoreserver" --port 0 --version v2.6.3 >"$work/server.log" 2>&1 &
-server_pid=$!
-wait_for "$work/server.log" "^listening on" 10 || fail "the score server did not start"
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.log")
+start_score_server --version v2.6.3
 
 start_xvfb
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=1 VORQUILL_TEST_LOOPBACK_PORT="$port"
