@@ -12,27 +12,12 @@ build=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/xvfb_session.sh"
 trap end_session EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null | tail -n 80 || true
-  echo "--- server:"; cat "$work/server.log" 2>/dev/null || true
-  exit 1
-}
 lines() { wc -l < "$work/trace.log"; }
 
-host=$(sed -n 's/^ScoreServerHost:STRING=//p' "$build/CMakeCache.txt")
-[ -n "$host" ] || fail "no ScoreServerHost in the build's cache"
 start_score_server --score Ace=900000
-
 start_xvfb
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=1 VORQUILL_TEST_LOOPBACK_PORT="$port"
-cp -r "$build/vqdat" "$work/"
-cd "$work"
-"$build/vorquill" 2>"$work/trace.log" &
-game_pid=$!
-wait_for trace.log "present 1$" 10 || fail "the game presented nothing"
-window=$(xdotool search --name '^Vorquill$' | head -n 1)
-[ -n "$window" ] || fail "no window named Vorquill"
+start_game
+find_window
 "$build/xgrab" focus "$window"
 
 # A solo game until the pilot has eaten something: Return skips the intro and

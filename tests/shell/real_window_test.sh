@@ -20,15 +20,8 @@ fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.lo
 
 start_xvfb
 
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=precise
-cp -r "$build/vqdat" "$work/"
-cd "$work"
-"$build/vorquill" 2>"$work/trace.log" &
-game_pid=$!
-
-wait_for trace.log "present 1$" 10 || fail "the game presented nothing"
-window=$(xdotool search --name '^Vorquill$' | head -n 1)
-[ -n "$window" ] || fail "no window named Vorquill"
+start_game precise
+find_window
 "$build/xgrab" shot "$window" shot.png || fail "cannot take a screenshot"
 grep -q "present 2$" trace.log && fail "the screenshot came too late (the second frame was already shown)"
 "$build/vorquill-headless" --workdir "$work" --seed 1 --until 1.5 --snap 1.5=runner.png >/dev/null

@@ -1,10 +1,20 @@
 # Shared by the real-window tests (sourced): a private X display under Xvfb,
-# the loopback score server, waiting on the game's trace and starting a solo
-# game. The caller sets `work` (its temporary folder) and defines `fail`.
+# the loopback score server, the game started with its trace, waiting on the
+# trace and starting a solo game. The caller sets `build` and `work` (its
+# temporary folder); it may define a `fail` of its own after sourcing.
 
 xvfb_pid=""
 game_pid=""
 server_pid=""
+
+# fail WHY: says why, shows the trace without its presents and the score
+# server's output, and ends the test.
+fail() {
+  echo "FAIL: $*"
+  echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true
+  echo "--- server:"; cat "$work/server.log" 2>/dev/null || true
+  exit 1
+}
 
 # Ends what the session started: the game, the score server, Xvfb; removes `work`.
 end_session() {
@@ -15,8 +25,11 @@ end_session() {
 }
 
 # start_score_server ARGS...: the loopback score server on a free port, its
-# output in $work/server.log; sets server_pid and port.
+# output in $work/server.log; sets server_pid and port, and host, the score
+# server's host name the build names.
 start_score_server() {
+  host=$(sed -n 's/^ScoreServerHost:STRING=//p' "$build/CMakeCache.txt")
+  [ -n "$host" ] || fail "no ScoreServerHost in the build's cache"
   "$build/vorquill-scoreserver" --port 0 "$@" >"$work/server.log" 2>&1 &
   server_pid=$!
   wait_for "$work/server.log" "^listening on" 10 || fail "the score server did not start"
@@ -61,6 +74,26 @@ wait_count() {
     [ $SECONDS -ge $deadline ] && return 1
     sleep 0.02
   done
+}
+
+# start_game [TRACE]: the game in the work folder, with a copy of the data
+# folder, no sound device, its trace (VORQUILL_TRACE=TRACE, default 1) in
+# $work/trace.log and, once a score server runs, every socket going to it;
+# sets game_pid.
+start_game() {
+  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE="${1:-1}"
+  [ -z "$server_pid" ] || export VORQUILL_TEST_LOOPBACK_PORT="$port"
+  cp -r "$build/vqdat" "$work/"
+  cd "$work"
+  "$build/vorquill" 2>"$work/trace.log" &
+  game_pid=$!
+}
+
+# find_window: once the game has presented, its window; sets window.
+find_window() {
+  wait_for "$work/trace.log" "present 1$" 10 || fail "the game presented nothing"
+  window=$(xdotool search --name '^Vorquill$' | head -n 1)
+  [ -n "$window" ] || fail "no window named Vorquill"
 }
 
 # line_after LINE TEXT: the number of the first trace line after LINE that holds TEXT
