@@ -144,8 +144,8 @@ void Reset(const Options& options) {
     Machine& m = M();
     m = Machine{};
     m.Opts = options;
-    ResetPeer();
     ResetAudio();
+    ResetPeer();
     SetFileEventHook(&FileEvent);
 }
 

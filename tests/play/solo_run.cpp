@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "game/turbo_game.h"
@@ -26,7 +25,7 @@ void PlayOneGame() {
     shell::LoadSaveData();
     shell::SaveData.ControlStyle[1] = current->Style;
     if (current->Prepare) current->Prepare();
-    if (current->Turbo) game::TurboGame = -1;
+    game::TurboGame = current->Turbo ? -1 : 0;  // a run stopped in a turbo game leaves it set
     game::RunSoloGame();
     game::TurboGame = 0;
     if (current->AfterGame) current->AfterGame();
@@ -43,10 +42,7 @@ void KeyDown(int16_t KeyCode) {
 }  // namespace
 
 std::string Run(const Setup& setup) {
-    // Each run starts from the build's folder, where the staged data folder lies.
-    static const std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(home);
-    // A fresh copy of the data folder for each run, left when the next begins.
+    // Each run in a fresh copy of the data folder; the last run's goes first.
     static std::unique_ptr<testing_support::DataFolderCopy> folder;
     folder.reset();
     folder = std::make_unique<testing_support::DataFolderCopy>();

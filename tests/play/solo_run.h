@@ -24,7 +24,7 @@ struct Setup {
 };
 
 // Runs one game in a fresh working folder holding a copy of the data folder
-// (the test's name keeps the folders apart); returns the end reason:
+// (which stays until the next run or the end of the process); returns the end reason:
 // "activate returned" once the game has ended, "until" when time ran out.
 std::string Run(const Setup& setup);
 

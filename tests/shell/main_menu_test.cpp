@@ -275,6 +275,7 @@ class GamesFromTheMenu : public MainMenu, public ::testing::WithParamInterface<G
 
 TEST_P(GamesFromTheMenu, PlayAndComeBackToTheirOption) {
     prepare = [] {
+        game::TurboGame = 0;  // as the program starts; a run stopped in a turbo game leaves it set
         SaveData.HighScores[1].Score = 20000;  // the turbo game open
         platform::virt::RequestTimedCall(9, [] { turboInGame = game::TurboGame; });
         platform::virt::RequestTimedCall(13.5, [] { turboBackAtMenu = game::TurboGame; });

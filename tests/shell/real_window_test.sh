@@ -50,14 +50,6 @@ sleep 0.5
 wait_count '^[0-9.]* display 640x480' 4 5 || fail "the game did not come back to 640 x 480"
 wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after the restore"
 
-# ended_with HOW STATUS: the game has ended, HOW, with that exit status.
-ended_with() {
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq "$2" ] || fail "the game ended $1 with status $status, not $2"
-}
 # One short solo game from the main menu, steered with keys sent to the window
 # along the arena's inner ring (the ring just inside the border, which a new
 # arena always leaves free): right along row 13 to column 35, up to row 2, left
@@ -98,6 +90,15 @@ awk -v n="$frames" '
     printf "pacing in play: %d periods, mean %.3f ms, p50 %.3f ms, p99 %.3f ms, worst %.3f ms\n", n, sum / n, p[i50], p[i99], p[n]
   }' periods.txt
 [ "$frames" -ge 500 ] || echo "note: fewer than 500 frames of play (the ship met an item on its way)"
+
+# ended_with HOW STATUS: the game has ended, HOW, with that exit status.
+ended_with() {
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$2" ] || fail "the game ended $1 with status $status, not $2"
+}
 
 kill -TERM "$game_pid"
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.02; done
