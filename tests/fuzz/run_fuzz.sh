@@ -2,8 +2,9 @@
 # Builds a fuzz target of this folder's project with clang into the folder
 # given first and runs it with the remaining libFuzzer arguments (e.g.
 # -max_total_time=20). The target is named second (default text_fuzz, whose
-# corpus starts from seeds/); the corpus lives in that folder and grows from
-# run to run.
+# corpus starts from seeds/; another target's from NAME_seeds/ when there is
+# one, score_table_seeds/ for score_table_fuzz); the corpus lives in that
+# folder and grows from run to run.
 #   run_fuzz.sh OUT [TARGET] [LIBFUZZER ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +21,8 @@ cmake --build "$out" --target "$target"
 corpus=corpus
 [[ $target == text_fuzz ]] || corpus=corpus-$target
 mkdir -p "$out/$corpus"
-[[ $target == text_fuzz ]] && { cp -n "$here"/seeds/* "$out/$corpus/" 2>/dev/null || true; }
+seeds=$here/seeds
+[[ $target == text_fuzz ]] || seeds=$here/${target%_fuzz}_seeds
+[[ -d $seeds ]] && { cp -n "$seeds"/* "$out/$corpus/" 2>/dev/null || true; }
 cd "$out"
 exec "./$target" -timeout=10 -max_len=4096 -print_final_stats=1 "$@" "$corpus"
