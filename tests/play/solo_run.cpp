@@ -59,6 +59,11 @@ std::string Run(const Setup& setup) {
     options.Seed = setup.Seed;
     options.Until = setup.Until;
     testing_support::FreshMachine(options);
+    // The key handler's state as when the program starts: a key time left by an
+    // earlier run in this process would swallow a key pressed at the same time of day.
+    shell::LastKeyCode = 0;
+    shell::LastKeyTime = 0;
+    shell::PendingKeyAscii = 0;
     std::vector<platform::virt::InputEvent> events;
     std::string error;
     if (!platform::virt::ParseScript(setup.Script, events, error)) ADD_FAILURE() << error;

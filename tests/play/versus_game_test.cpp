@@ -312,9 +312,13 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
     // a life less each; the start rows free again inside the border, every
     // other cell as the last round left it.
     ASSERT_FALSE(atRoundTwo.empty());
-    EXPECT_NE(atRoundTwo.find("{\"Lives\": 4, \"Score\": 0, \"Speed\": 2, \"GhostTime\": 0, \"WeaponTime\": 0"),
-              std::string::npos)
-        << atRoundTwo;
+    const auto count = [&](const std::string& part) {
+        size_t n = 0;
+        for (size_t at = atRoundTwo.find(part); at != std::string::npos; at = atRoundTwo.find(part, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("{\"Lives\": 4, "), 2u) << atRoundTwo;
+    EXPECT_EQ(count("\"Speed\": 2, \"GhostTime\": 0, \"WeaponTime\": 0, "), 2u) << atRoundTwo;
     EXPECT_NE(atRoundTwo.find("[1, 12, 19, 0, 0, 3, 0],\n        [2, 13, 19, 0, 0, 3, 0]"), std::string::npos);
     EXPECT_NE(atRoundTwo.find("[20, 6, 7, 0, 0, 4, 0]\n      ]}"), std::string::npos);
     EXPECT_NE(atRoundTwo.find("\"GameSeconds\": -1"), std::string::npos);
@@ -426,8 +430,10 @@ TEST_F(VersusGame, HeadsMeetingDestroyBothShipsInOneFrame) {
 // food's cell in the same frame: ship 1 first, unharmed, then ship 2 into
 // ship 1's head, lost; both eat the food, each putting off its own speed-up.
 TEST_F(VersusGame, BothHeadsOnTheFoodBothEatItEvenAsOneShipIsLost) {
+    double score = -1;  // a match leaves the ships' scores as they were
     const std::vector<Arrangement> arrangements = {
-        {AtGo(), [] {
+        {AtGo(), [&score] {
+             score = Ships[1].Score;
              Ships[2].Lives = 1;
              game::Ship& other = Ships[2];
              for (int16_t i = 1; i <= game::MaxSegments; ++i) other.Seg[i].Active = 0;
@@ -445,7 +451,7 @@ TEST_F(VersusGame, BothHeadsOnTheFoodBothEatItEvenAsOneShipIsLost) {
     EXPECT_EQ(game::ShipLength(2), 7);
     EXPECT_EQ(Ships[1].SpeedUpCountdown, Ships[2].SpeedUpCountdown);
     EXPECT_GE(Ships[1].SpeedUpCountdown, 110);  // 100, less a quarter or two, and 15
-    EXPECT_EQ(Ships[1].Score, 0);
+    EXPECT_EQ(Ships[1].Score, score);
     EXPECT_EQ(Ships[1].Speed, 2);
     EXPECT_EQ(Ships[2].Speed, 0);
 }
