@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,9 +57,21 @@ struct Track {
     int32_t LengthMs = 0;
 };
 
+// The synthesiser with its soundfont, as the loader makes it.
+struct LoadedSynth {
+    fluid_synth_t* Synth = nullptr;
+    bool SoundFont = false;
+};
+
 struct Audio {
     bool Open = false;
     int Rate = OutputRate;
+    // Loading the soundfont takes longer than everything else the game does
+    // before its first screen, and nothing needs it before the first track: a
+    // thread of its own loads it, and the window's thread takes the finished
+    // synthesiser over when a track first starts (waiting for it if need be).
+    std::future<LoadedSynth> Loader;
+    int32_t MasterVolume = 0;  // hundredths of a decibel, kept for a synthesiser still loading
     std::map<SoundBuffer, Buffer> Buffers;
     SoundBuffer LastBuffer = 0;
     std::vector<bool> ChannelTaken;
@@ -185,6 +198,20 @@ void RenderMusic(void*, Uint8* stream, int length) {
     audio.Rendered += frames;
 }
 
+// Without a sound card ALSA writes its own errors to stderr as SDL looks for a
+// device; the game says so in one line of its own instead. The library is the
+// one that SDL loads for its ALSA driver, so the handler set here is the one it
+// uses.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");  // kept loaded for good
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(library, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaError);
+}
+
 bool OpenDevice() {
     if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0) return true;
     std::fprintf(stderr, "vorquill: no sound device (%s); playing to a silent output\n", Mix_GetError());
@@ -195,25 +222,46 @@ bool OpenDevice() {
     return Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0;
 }
 
-void OpenSynth() {
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    audio.Settings = new_fluid_settings();
-    fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
-    fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
-    fluid_synth_t* synth = new_fluid_synth(audio.Settings);
-    if (!synth) return;
-    bool loaded = false;
+// Hundredths of a decibel as a linear factor.
+double Gain(int32_t hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDecibel / 2000.0); }
+
+double SynthGain(int32_t hundredthsOfDecibel) {
+    return std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0);
+}
+
+// On the loader's thread: touches nothing but the settings and its own synthesiser.
+LoadedSynth LoadSynth(fluid_settings_t* settings) {
+    LoadedSynth loaded;
+    loaded.Synth = new_fluid_synth(settings);
+    if (!loaded.Synth) return loaded;
     for (const char* path : SoundFontPaths) {
-        if (::access(path, R_OK) == 0 && fluid_synth_sfload(synth, path, 1) != FLUID_FAILED) {
-            loaded = true;
+        if (::access(path, R_OK) == 0 && fluid_synth_sfload(loaded.Synth, path, 1) != FLUID_FAILED) {
+            loaded.SoundFont = true;
             break;
         }
     }
-    if (!loaded) std::fprintf(stderr, "vorquill: no General MIDI soundfont found; the music is silent\n");
+    return loaded;
+}
+
+void StartSynth() {
+    // The player hears of trouble in the game's own words, not the library's.
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+    audio.Settings = new_fluid_settings();
+    fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
+    fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
+    audio.Loader = std::async(std::launch::async, &LoadSynth, audio.Settings);
+}
+
+// Takes the loader's synthesiser over, on the window's thread.
+void AdoptSynth() {
+    if (!audio.Loader.valid()) return;
+    const LoadedSynth loaded = audio.Loader.get();
+    if (loaded.Synth && !loaded.SoundFont)
+        std::fprintf(stderr, "vorquill: no General MIDI soundfont found; the music is silent\n");
+    if (loaded.Synth) fluid_synth_set_gain(loaded.Synth, static_cast<float>(SynthGain(audio.MasterVolume)));
     std::lock_guard<std::mutex> hold(audio.Lock);
-    audio.Synth = synth;
+    audio.Synth = loaded.Synth;
 }
 
 int FreeChannel() {
@@ -247,13 +295,11 @@ Buffer* Find(SoundBuffer buffer) {
     return it == audio.Buffers.end() || !it->second.Chunk ? nullptr : &it->second;
 }
 
-// Hundredths of a decibel as a linear factor.
-double Gain(int32_t hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDecibel / 2000.0); }
-
 }  // namespace
 
 void OpenAudio() {
     if (audio.Open) return;
+    QuietAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
         return;
@@ -269,7 +315,7 @@ void OpenAudio() {
     audio.Open = true;
     audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
     Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
-    OpenSynth();
+    StartSynth();
 }
 
 void CloseAudio() {
@@ -277,6 +323,7 @@ void CloseAudio() {
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
     Mix_CloseAudio();
+    AdoptSynth();  // a loader still at work is waited for
     {
         std::lock_guard<std::mutex> hold(audio.Lock);
         if (audio.Synth) delete_fluid_synth(audio.Synth);
@@ -379,6 +426,7 @@ int32_t MidiSegmentLength(MidiSegment segment) {
 }
 
 MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
+    AdoptSynth();
     std::unique_lock<std::mutex> hold(audio.Lock);
     if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
     ResetSynth(hold);
@@ -414,8 +462,8 @@ int32_t MidiMusicTime() {
 
 void SetMidiMasterVolume(int32_t hundredthsOfDecibel) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    if (audio.Synth)
-        fluid_synth_set_gain(audio.Synth, static_cast<float>(std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0)));
+    audio.MasterVolume = hundredthsOfDecibel;
+    if (audio.Synth) fluid_synth_set_gain(audio.Synth, static_cast<float>(SynthGain(hundredthsOfDecibel)));
 }
 
 void LogAudioEvent(const std::string&) {}
