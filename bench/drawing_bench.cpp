@@ -1,7 +1,7 @@
 // Drawing costs: a masked sprite, a stretched glyph, a full-page fill and a present.
 #include <benchmark/benchmark.h>
 
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/surface.h"
 #include "platform/virtual/virtual_platform.h"
 

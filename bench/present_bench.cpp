@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The window's two TCP client sockets: the score submission and the world
+// tables share Socket, the start-up version check has VersionSocket.
+enum SocketIndex : int16_t { Socket = 0, VersionSocket = 1 };
+
 // The window's event handlers. The platform calls them on the one thread,
 // only while messages are processed (and Load/Activate once at start).
 struct WindowHandlers {
@@ -17,6 +21,10 @@ struct WindowHandlers {
     void (*MouseDown)(int16_t button) = nullptr;   // 1 left, 2 right, 4 middle
     void (*FocusCheckTimer)() = nullptr;
     void (*MusicLoopTimer)() = nullptr;
+    // A socket's events: a block of data has arrived (bytesTotal bytes), or
+    // the connection failed or broke (number above 0).
+    void (*SocketDataArrival)(int16_t socket, int32_t bytesTotal) = nullptr;
+    void (*SocketError)(int16_t socket, int16_t number) = nullptr;
 };
 
 // Runs the window: creates it hidden, calls Load, shows it (Resize), then calls

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/surface.h"
-#include "shell/input_capture.h"
-#include "shell/screen_furniture.h"
+#include "screens/input_capture.h"
+#include "screens/screen_furniture.h"
 #include "support/dice_and_geometry.h"
 #include "support/display.h"
 #include "support/frame_timing.h"

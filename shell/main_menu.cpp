@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/choice_menu.h"
-#include "shell/input_capture.h"
-#include "shell/modal_screens.h"
-#include "shell/save_file.h"
-#include "shell/scoreboard.h"
-#include "shell/screen_furniture.h"
-#include "shell/startup.h"
+#include "screens/choice_menu.h"
+#include "screens/input_capture.h"
+#include "screens/modal_screens.h"
+#include "screens/save_file.h"
+#include "screens/scoreboard.h"
+#include "screens/program_end.h"
+#include "screens/screen_furniture.h"
 #include "support/keys.h"
 #include "support/music.h"
 #include "support/number_text.h"
@@ -18,8 +18,6 @@
 namespace shell {
 
 using namespace support;
-
-int16_t TurboGame = 0;
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 namespace shell {
 
-extern int16_t TurboGame;  // true from the start of a turbo game until its score flow has ended
-
 [[noreturn]] void RunMainMenu();
 
 }  // namespace shell

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
+#include "screens/input_capture.h"
 #include "support/display.h"
 #include "support/font_text.h"
 #include "support/frame_timing.h"

@@ -4,15 +4,13 @@
 
 #include "platform/program_error.h"
 #include "platform/window.h"
+#include "screens/program_end.h"
+#include "screens/save_file.h"
 #include "shell/intro.h"
 #include "shell/main_menu.h"
-#include "shell/modal_screens.h"
-#include "shell/save_file.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"
-#include "support/number_text.h"
-#include "support/sound_effects.h"
 
 namespace shell {
 
@@ -41,24 +39,6 @@ void RunStartUpSequence() {
 }
 
 }  // namespace
-
-void FatalError(int32_t number) {
-    SetDisplayMode(DesktopWidth, DesktopHeight);
-    ShutdownSound();
-    platform::HideWindow();  // so that the box is seen
-    platform::ShowMessageBox("Vorquill has encountered an unexpected error (#" + NumberText(number) +
-                                 ")! Please report this to the author.",
-                             "Error!", true);
-    platform::EndProgram("error");
-}
-
-void QuitProgram() {
-    FadeOutScreenAndMusic();
-    SaveSaveData();
-    SetDisplayMode(DesktopWidth, DesktopHeight);
-    ShutdownSound();
-    platform::EndProgram("quit");
-}
 
 void RunGuarded(void (*sequence)()) {
     try {

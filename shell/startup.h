@@ -1,4 +1,4 @@
-// The start-up sequence, the fatal-error handler and the quitting path.
+// The start-up sequence and the one fatal-error handler around it.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,5 @@ namespace shell {
 // Runs sequence under the one fatal-error handler: a run-time error raised in
 // it, or in any event handler that runs while it waits, ends in FatalError.
 void RunGuarded(void (*sequence)());
-
-// Ends the program on the fatal-error path: desktop mode, sound released, the
-// "Error!" box, the end.
-[[noreturn]] void FatalError(int32_t number);
-
-// The quitting path of "QUIT" (and of the update prompt's "NO"): fade, save,
-// desktop mode, sound released, the end.
-[[noreturn]] void QuitProgram();
 
 }  // namespace shell

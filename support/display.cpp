@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/pictures.h"
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/window.h"
 #include "support/frame_timing.h"
 #include "support/number_text.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window.h"

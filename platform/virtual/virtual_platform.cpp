@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/window.h"

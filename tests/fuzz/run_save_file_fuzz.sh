@@ -12,13 +12,14 @@ shift
 
 sources=(
   "$here/save_file_fuzz.cpp"
-  "$root/shell/save_file.cpp"
-  "$root/shell/scoreboard.cpp"
+  "$root/screens/save_file.cpp"
+  "$root/screens/saved_data.cpp"
+  "$root/screens/scoreboard.cpp"
   "$root/platform/files.cpp"
   "$root/platform/program_error.cpp"
 )
 binary="$out/save_file_fuzz"
-if [[ ! -x $binary ]] || [[ -n $(find "${sources[@]}" "$root/shell" "$root/platform" "$root/support" \
+if [[ ! -x $binary ]] || [[ -n $(find "${sources[@]}" "$root/screens" "$root/platform" "$root/support" \
     -name '*.h' -newer "$binary" -o -name '*.cpp' -newer "$binary" 2>/dev/null | head -1) ]]; then
   clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Werror \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/program_error.h"
-#include "shell/save_file.h"
-#include "shell/scoreboard.h"
+#include "screens/save_file.h"
+#include "screens/scoreboard.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/surface.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
+#include "screens/input_capture.h"
 #include "shell/intro.h"
 #include "shell/main_window.h"
-#include "shell/screen_furniture.h"
+#include "screens/screen_furniture.h"
 #include "support/display.h"
 #include "support/layout_text.h"
 #include "support/music.h"

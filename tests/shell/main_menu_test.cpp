@@ -6,10 +6,10 @@
 #include "platform/files.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
-#include "shell/choice_menu.h"
+#include "screens/choice_menu.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "shell/save_file.h"
+#include "screens/save_file.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/program_error.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
-#include "shell/save_file.h"
+#include "screens/save_file.h"
 #include "shell/startup.h"
 #include "tests/test_support/virtual_machine.h"
 

@@ -1,7 +1,7 @@
 // The display mode switch, presenting, backdrops and clearing the page.
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "platform/display_mode.h"
 #include "platform/virtual/virtual_platform.h"
 #include "support/display.h"
 #include "support/frame_timing.h"

@@ -1,8 +1,8 @@
-#include "shell/scoreboard.h"
+#include "screens/scoreboard.h"
 
 #include <utility>
 
-#include "shell/save_file.h"
+#include "screens/saved_data.h"
 #include "support/rounding.h"
 
 namespace shell {

@@ -5,8 +5,8 @@
 
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
-#include "shell/save_file.h"
+#include "screens/input_capture.h"
+#include "screens/save_file.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/starfield.h"
+#include "support/starfield.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/virtual/virtual_platform.h"
-#include "shell/input_capture.h"
-#include "shell/text_editor.h"
-#include "tests/shell/screen_machine.h"
+#include "screens/input_capture.h"
+#include "screens/text_editor.h"
+#include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/save_file.h"
+#include "screens/save_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,12 +6,9 @@
 
 #include "platform/files.h"
 #include "platform/program_error.h"
-#include "shell/scoreboard.h"
+#include "screens/scoreboard.h"
 
 namespace shell {
-
-SaveRecord SaveData;
-int16_t UpdateCheckOff = 0;
 
 namespace {
 

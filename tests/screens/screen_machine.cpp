@@ -1,10 +1,10 @@
-#include "tests/shell/screen_machine.h"
+#include "tests/screens/screen_machine.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
+#include "screens/input_capture.h"
 #include "support/display.h"
 #include "support/font_text.h"
 #include "support/frame_timing.h"

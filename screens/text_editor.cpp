@@ -1,9 +1,9 @@
-#include "shell/text_editor.h"
+#include "screens/text_editor.h"
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/clock.h"
-#include "shell/input_capture.h"
-#include "shell/screen_furniture.h"
+#include "screens/input_capture.h"
+#include "screens/screen_furniture.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"

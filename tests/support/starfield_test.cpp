@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/clock.h"
 #include "support/display.h"
 #include "tests/test_support/virtual_machine.h"

@@ -1,8 +1,8 @@
-#include "shell/modal_screens.h"
+#include "screens/modal_screens.h"
 
-#include "game/starfield.h"
-#include "shell/input_capture.h"
-#include "shell/screen_furniture.h"
+#include "support/starfield.h"
+#include "screens/input_capture.h"
+#include "screens/screen_furniture.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
 #include "support/layout_text.h"

@@ -14,8 +14,8 @@
 #include "platform/program_error.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
-#include "shell/save_file.h"
-#include "shell/scoreboard.h"
+#include "screens/save_file.h"
+#include "screens/scoreboard.h"
 #include "shell/startup.h"
 #include "tests/test_support/virtual_machine.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/virtual/virtual_platform.h"
-#include "shell/choice_menu.h"
-#include "shell/input_capture.h"
+#include "screens/choice_menu.h"
+#include "screens/input_capture.h"
 #include "support/display.h"
-#include "tests/shell/screen_machine.h"
+#include "tests/screens/screen_machine.h"
 #include "tests/support/error_expect.h"
 #include "tests/support/font_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/screen_furniture.h"
+#include "screens/screen_furniture.h"
 
 #include "support/display.h"
 

@@ -1,10 +1,10 @@
-#include "shell/choice_menu.h"
+#include "screens/choice_menu.h"
 
 #include <cmath>
 
 #include "platform/program_error.h"
-#include "shell/input_capture.h"
-#include "shell/screen_furniture.h"
+#include "screens/input_capture.h"
+#include "screens/screen_furniture.h"
 #include "support/display.h"
 #include "support/font_text.h"
 #include "support/frame_timing.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/starfield.h"
+#include "support/starfield.h"
 #include "platform/virtual/virtual_platform.h"
-#include "shell/input_capture.h"
-#include "shell/modal_screens.h"
+#include "screens/input_capture.h"
+#include "screens/modal_screens.h"
 #include "support/display.h"
-#include "tests/shell/screen_machine.h"
+#include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/input_capture.h"
+#include "screens/input_capture.h"
 
 #include "platform/clock.h"
-#include "shell/save_file.h"
+#include "screens/saved_data.h"
 
 namespace shell {
 

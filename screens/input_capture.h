@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/save_file.h"
+#include "screens/player_controls.h"
 
 namespace shell {
 

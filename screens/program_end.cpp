@@ -1,0 +1,32 @@
+#include "screens/program_end.h"
+
+#include "platform/window.h"
+#include "screens/modal_screens.h"
+#include "screens/save_file.h"
+#include "support/display.h"
+#include "support/number_text.h"
+#include "support/sound_effects.h"
+
+namespace shell {
+
+using namespace support;
+
+void FatalError(int32_t number) {
+    SetDisplayMode(DesktopWidth, DesktopHeight);
+    ShutdownSound();
+    platform::HideWindow();  // so that the box is seen
+    platform::ShowMessageBox("Vorquill has encountered an unexpected error (#" + NumberText(number) +
+                                 ")! Please report this to the author.",
+                             "Error!", true);
+    platform::EndProgram("error");
+}
+
+void QuitProgram() {
+    FadeOutScreenAndMusic();
+    SaveSaveData();
+    SetDisplayMode(DesktopWidth, DesktopHeight);
+    ShutdownSound();
+    platform::EndProgram("quit");
+}
+
+}  // namespace shell
