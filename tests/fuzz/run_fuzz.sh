@@ -1,15 +1,46 @@
 #!/usr/bin/env bash
-# Builds the text engine's fuzz target with clang into the folder given first
-# and runs it with the remaining libFuzzer arguments (e.g. -max_total_time=20).
-# The corpus lives in that folder and grows from run to run.
+# Runs one fuzz target of the fuzz build that scripts/build.sh makes (it does
+# not build anything itself):
+#   run_fuzz.sh text|save_file FOLDER [libFuzzer arguments, e.g. -max_total_time=20]
+# FOLDER is the fuzz build. Each target's corpus lives there and grows from run
+# to run: the text engine's starts from the seeds here, the save file's from a
+# file of a first run's defaults. Findings are written there too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-out=$1
-shift
-cmake -S "$here" -B "$out" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out" --target text_fuzz
-mkdir -p "$out/corpus"
-cp -n "$here"/seeds/* "$out/corpus/" 2>/dev/null || true
-cd "$out"
-exec ./text_fuzz -timeout=10 -max_len=4096 -print_final_stats=1 "$@" corpus
+target=$1
+binary="$2/${target}_fuzz"
+shift 2
+if [[ ! -x $binary ]]; then
+  echo "the fuzz target is not built: $binary (scripts/build.sh builds it)" >&2
+  exit 1
+fi
+out=$(cd "$(dirname "$binary")" && pwd)  # absolute: the save file's target works in a folder of its own
+binary="$out/${target}_fuzz"
+corpus="$out/$target-corpus"
+mkdir -p "$corpus"
+case $target in
+  text)
+    cp -n "$here"/seeds/* "$corpus/" 2>/dev/null || true
+    exec "$binary" -timeout=10 -max_len=4096 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
+    ;;
+  save_file)
+    # The seed: the 288 bytes of a first run's save (version 210, both styles 1,
+    # both key sets, ten "NYRAX SOFTWARE" with 0 points, the check on).
+    seed="$corpus/defaults"
+    if [[ ! -e $seed ]]; then
+      {
+        printf '\xd2\x00\x01\x00\x01\x00'
+        for key in 38 40 37 39 105 103 99 97 102 100 87 83 65 68 79 85 190 77 76 74; do
+          printf "\\x$(printf %02x "$key")\\x00"
+        done
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+          printf '\x0e\x00NYRAX SOFTWARE\x00\x00\x00\x00\x00\x00\x00\x00'
+        done
+        printf '\x00\x00'
+      } >"$seed"
+    fi
+    exec "$binary" -timeout=10 -max_len=1024 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
+    ;;
+esac
+echo "no such fuzz target: $target" >&2
+exit 1
