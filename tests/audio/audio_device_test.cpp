@@ -4,6 +4,7 @@
 // effect has ended and the music is stopped. This test runs in real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,48 @@ TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
             EXPECT_LT(level.Maximum, 0.001);
         }
     }
+}
+
+// The soundfont loads while the game starts; a track started at once waits
+// for it and is heard from its start.
+TEST(AudioDevice, ATrackStartedAtOnceWaitsForTheSoundfont) {
+    const std::string folder = audio_fixtures::EnterFreshFolder("audio-first-track");
+    const std::string output = folder + "/mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(5000, 19));
+
+    InitSound();
+    SetMusicVolume(50);
+    PlayMusic("vqdat\\thm\\1.dat", 0, -1);
+    const int32_t musicAt = MusicStartTime;
+    EXPECT_EQ(IsMusicPlaying(), -1);
+    Sleep(600);
+    const int32_t stoppedAt = platform::MidiMusicTime();
+    ShutdownSound();
+
+    const Level level = Measure(output, musicAt + 50, stoppedAt - 50);
+    ASSERT_GE(level.Maximum, 0) << "sox measured nothing";
+    EXPECT_GT(level.Rms, 0.01);
+}
+
+// Without a sound card the player reads the game's own line, not the sound
+// libraries' messages. ALSA is set up here for a card that is not there.
+TEST(AudioDevice, WithoutASoundCardOnlyTheGamesLineIsPrinted) {
+    const std::string folder = audio_fixtures::EnterFreshFolder("audio-no-card");
+    const std::string config = "pcm.!default { type hw card NoSuchCard }\n";
+    audio_fixtures::WriteFile(folder + "/alsa.conf", audio_fixtures::Bytes(config.begin(), config.end()));
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (folder + "/alsa.conf").c_str(), 1);
+    audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3));
+
+    testing::internal::CaptureStderr();
+    InitSound();
+    PlaySoundEffect("vqdat\\sfx\\eat.dat");
+    ShutdownSound();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("vorquill: no sound device", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace
