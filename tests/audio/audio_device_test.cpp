@@ -44,7 +44,7 @@ Level Measure(const std::string& file, int32_t fromMs, int32_t toMs) {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
+TEST(AudioDevice, EffectAndTrackSoundWhilePlayingThenSilence) {
     const std::string folder = audio_fixtures::EnterFreshFolder("audio-device");
     const std::string output = folder + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -132,7 +132,7 @@ TEST(MidiFile, LengthFollowsTheTempoMapToTheLastEvent) {
     EXPECT_EQ(parsed.Messages[1].Micros, 1500000);  // 1 s at the old tempo, then half a quarter at the new one
 }
 
-TEST(MidiFile, TracksAreMergedInTimeAndTheTempoOfTheFirstTrackRulesThemAll) {
+TEST(MidiFile, TracksMergeInTimeUnderTheFirstTracksTempo) {
     const Bytes conductor = TrackChunk({{0, Tempo(250000)}, {960, EndOfTrack()}});  // 2 beats a second
     const Bytes melody = TrackChunk({{0, {0xC1, 5}},
                                      {480, {0x91, 67, 90}},

@@ -42,7 +42,7 @@ TEST_F(Files, PathsMatchWithoutRegardToCase) {
     EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\counta.dat"), (std::vector<uint8_t>{'a', 'b', 'c'}));
 }
 
-TEST_F(Files, OpenCreatesAMissingFileEmptyAndReadsPastTheEndGiveZeros) {
+TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     const int32_t file = OpenBinaryFile("vqdat\\sfx\\fresh.dat");
     EXPECT_EQ(BinaryFileLength(file), 0);
     const uint8_t bytes[2] = {7, 9};
