@@ -10,6 +10,7 @@
 #include "support/music.h"
 #include "support/sound_effects.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/test_support/work_folder.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void PrepareEffect(double seconds, int32_t rate) {
     static bool ready = false;
     if (!ready) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_fixtures::EnterFreshFolder("sound-bench");
+        static const testing_support::WorkFolder folder("sound-bench");  // removed when the run ends
         support::InitSound();
         ready = true;
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -68,6 +69,20 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
         case ENOMEM: RaiseError(err::OutOfMemory);
         default: RaiseError(err::PathFileAccess);
     }
+}
+
+// Writes count bytes at offset, however many calls it takes.
+int WriteAll(int fd, const uint8_t* bytes, size_t count, int64_t offset) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pwrite(fd, bytes + done, count - done, offset + static_cast<int64_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
 }
 
 OpenFile& Get(int32_t handle) {
@@ -147,16 +162,7 @@ void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count) 
 
 void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t count) {
     OpenFile& file = Get(handle);
-    const auto* in = static_cast<const uint8_t*>(buffer);
-    size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::pwrite(file.Fd, in + done, count - done, offset + static_cast<int64_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            RaiseForErrno(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = WriteAll(file.Fd, static_cast<const uint8_t*>(buffer), count, offset)) RaiseForErrno(error);
     file.Written += static_cast<int64_t>(count);
 }
 
@@ -182,35 +188,86 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string real = MapPath(path);
-    const std::string temp = real + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) RaiseForErrno(errno);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+namespace {
+
+// Copies the bytes of from, from offset on to its end, to the same offsets of to.
+int CopyTail(int from, int to, int64_t offset) {
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::pread(from, chunk, sizeof chunk, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            RaiseForErrno(error);
+            return errno;
         }
-        done += static_cast<size_t>(n);
+        if (n == 0) return 0;
+        if (const int error = WriteAll(to, chunk, static_cast<size_t>(n), offset)) return error;
+        offset += n;
     }
+}
+
+// Syncs and closes fd; the first error, or 0.
+int SyncAndClose(int fd) {
     const int synced = ::fsync(fd) == 0 ? 0 : errno;
     const int closed = ::close(fd) == 0 ? 0 : errno;
-    if (synced != 0 || closed != 0) {
-        ::unlink(temp.c_str());
-        RaiseForErrno(synced != 0 ? synced : closed);
+    return synced != 0 ? synced : closed;
+}
+
+// The file's length once bytes are written over its start, in place.
+int64_t OverwriteInPlace(const std::string& real, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) RaiseForErrno(errno);
+    struct stat st;
+    int error = fstat(fd, &st) == 0 ? 0 : errno;
+    if (error == 0) error = WriteAll(fd, bytes.data(), bytes.size(), 0);
+    if (error != 0) {
+        ::close(fd);
+        RaiseForErrno(error);
     }
-    if (::rename(temp.c_str(), real.c_str()) != 0) {
-        int error = errno;
+    if (const int failed = SyncAndClose(fd)) RaiseForErrno(failed);
+    return std::max<int64_t>(st.st_size, static_cast<int64_t>(bytes.size()));
+}
+
+}  // namespace
+
+void OverwriteFileStart(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string real = MapPath(path);
+    const std::string temp = real + ".new";
+    const int old = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old < 0 && errno != ENOENT) RaiseForErrno(errno);
+    struct stat oldStat{};
+    if (old >= 0 && fstat(old, &oldStat) != 0) {
+        const int error = errno;
+        ::close(old);
+        RaiseForErrno(error);
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (old >= 0) ::close(old);
+        if (old >= 0 && (error == EACCES || error == EPERM)) {
+            Notify("write", path, OverwriteInPlace(real, bytes));
+            return;
+        }
+        RaiseForErrno(error);
+    }
+    int error = WriteAll(fd, bytes.data(), bytes.size(), 0);
+    if (error == 0 && old >= 0) error = CopyTail(old, fd, static_cast<int64_t>(bytes.size()));
+    if (error == 0 && old >= 0 && fchmod(fd, oldStat.st_mode & 07777) != 0) error = errno;
+    if (old >= 0) ::close(old);
+    if (error != 0) {
+        ::close(fd);
         ::unlink(temp.c_str());
         RaiseForErrno(error);
     }
-    Notify("write", path, static_cast<int64_t>(bytes.size()));
+    struct stat written;
+    error = fstat(fd, &written) == 0 ? 0 : errno;
+    if (const int failed = SyncAndClose(fd); error == 0) error = failed;
+    if (error == 0 && ::rename(temp.c_str(), real.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        RaiseForErrno(error);
+    }
+    Notify("write", path, written.st_size);
 }
 
 void DeleteFile(const std::string& path) {

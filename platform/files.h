@@ -29,9 +29,16 @@ void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t 
 
 // A whole file's bytes (53 when it is missing).
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
-// Writes a whole file so that a crash leaves either the old file or the new one:
-// the bytes go to a temporary file in the same folder, which is then renamed over it.
-void ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Writes bytes over the start of a file, as writing them at offset 0 of the
+// open file would: the old file's bytes beyond them stay, and a missing file is
+// made. The new file is made as a temporary file in the same folder, which is
+// renamed over the old one, so that the program ending at any moment leaves
+// the old file or the new one. The old bytes go across in pieces of a fixed
+// size, so memory stays bounded whatever the file's size, and the new file
+// keeps the old one's permissions. Where the folder lets no file be made for
+// lack of permission, the bytes are written into the old file in place.
+void OverwriteFileStart(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Deletes a file (53 when it is missing).
 void DeleteFile(const std::string& path);

@@ -41,11 +41,13 @@ inline constexpr int32_t PathNotFound = 76;
 // harness) catches it. Nothing in the program catches it.
 class ProgramEnded {
 public:
-    explicit ProgramEnded(std::string reason) : reason_(std::move(reason)) {}
+    ProgramEnded(std::string reason, int exitStatus) : reason_(std::move(reason)), exitStatus_(exitStatus) {}
     const std::string& Reason() const { return reason_; }
+    int ExitStatus() const { return exitStatus_; }
 
 private:
     std::string reason_;
+    int exitStatus_;
 };
 
 }  // namespace platform

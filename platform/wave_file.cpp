@@ -25,6 +25,14 @@ constexpr int32_t WaveFormatPcm = 1;
 constexpr int32_t WaveFormatFloat = 3;
 constexpr int32_t WaveFormatExtensible = 0xFFFE;
 
+void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
 }  // namespace
 
 WaveLayout ParseWave(const std::vector<uint8_t>& bytes) {
@@ -65,6 +73,28 @@ WaveLayout ParseWave(const std::vector<uint8_t>& bytes) {
         at = body + size + (size & 1);          // chunks are padded to an even length
     }
     NotAWave();
+}
+
+std::vector<uint8_t> PlainWave(const std::vector<uint8_t>& bytes, const WaveLayout& wave) {
+    const auto data = static_cast<uint32_t>(wave.Frames * wave.BlockAlign);  // within the file, so below 4 GiB
+    std::vector<uint8_t> out;
+    out.reserve(44 + data);
+    PutTag(out, "RIFF");
+    Put(out, 36 + data, 4);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put(out, 16, 4);
+    Put(out, static_cast<uint32_t>(wave.FormatTag), 2);
+    Put(out, static_cast<uint32_t>(wave.Channels), 2);
+    Put(out, static_cast<uint32_t>(wave.SamplesPerSecond), 4);
+    Put(out, static_cast<uint32_t>(wave.SamplesPerSecond * wave.BlockAlign), 4);
+    Put(out, static_cast<uint32_t>(wave.BlockAlign), 2);
+    Put(out, static_cast<uint32_t>(wave.BitsPerSample), 2);
+    PutTag(out, "data");
+    Put(out, data, 4);
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(wave.DataOffset),
+               bytes.begin() + static_cast<std::ptrdiff_t>(wave.DataOffset + data));
+    return out;
 }
 
 }  // namespace platform

@@ -26,4 +26,9 @@ struct WaveLayout {
 // whole frames that are there.
 WaveLayout ParseWave(const std::vector<uint8_t>& bytes);
 
+// The whole frames that a WAVE file's bytes hold, as ParseWave found them,
+// behind a plain header (RIFF, a 16-byte format, data) whose sizes are exactly
+// theirs: what a decoder may be given whatever sizes the file declared.
+std::vector<uint8_t> PlainWave(const std::vector<uint8_t>& bytes, const WaveLayout& wave);
+
 }  // namespace platform

@@ -28,7 +28,8 @@ struct WindowHandlers {
 };
 
 // Runs the window: creates it hidden, calls Load, shows it (Resize), then calls
-// Activate, which runs the whole program. Returns the process's exit code.
+// Activate, which runs the whole program. Returns the process's exit status
+// (exit_status below).
 int RunMainWindow(const WindowHandlers& handlers);
 
 // Processes the pending window messages once: every waiting event's handler runs.
@@ -59,7 +60,19 @@ void ShowMessageBox(const std::string& text, const std::string& title, bool crit
 // True when another copy of the program already runs.
 bool PreviousInstanceRunning();
 
-// Ends the program at once (throws ProgramEnded to the host).
-[[noreturn]] void EndProgram(const std::string& reason);
+// The process's exit status, by the way the program ended: 0 only for the
+// program's own quitting path, so that whatever started it can tell a failure
+// from a normal end.
+namespace exit_status {
+inline constexpr int Quit = 0;         // "QUIT" in the main menu, "NO" to "PLAY ANYWAY?"
+inline constexpr int Error = 1;        // the fatal-error path (the "Error!" box), an error while loading
+inline constexpr int Display = 2;      // the display mode could not be set, or there is no display
+inline constexpr int SecondCopy = 3;   // another copy already runs
+inline constexpr int Interrupted = 4;  // ended from outside: the window closed by the system, a signal
+}  // namespace exit_status
+
+// Ends the program at once (throws ProgramEnded to the host, which ends the
+// process with the status).
+[[noreturn]] void EndProgram(const std::string& reason, int exitStatus = exit_status::Error);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ void FatalError(int32_t number) {
     platform::ShowMessageBox("Vorquill has encountered an unexpected error (#" + NumberText(number) +
                                  ")! Please report this to the author.",
                              "Error!", true);
-    platform::EndProgram("error");
+    platform::EndProgram("error", platform::exit_status::Error);
 }
 
 void QuitProgram() {
@@ -26,7 +26,7 @@ void QuitProgram() {
     SaveSaveData();
     SetDisplayMode(DesktopWidth, DesktopHeight);
     ShutdownSound();
-    platform::EndProgram("quit");
+    platform::EndProgram("quit", platform::exit_status::Quit);
 }
 
 }  // namespace shell

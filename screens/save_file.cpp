@@ -49,6 +49,11 @@ int16_t ReadWord(SaveFileCursor& cursor) {
     return static_cast<int16_t>(b[0] | (b[1] << 8));
 }
 
+// A score: a game's total is a whole number from 0 to the largest 32-bit
+// integer. Only a damaged file holds one that no game can produce (not a
+// number, infinite, below 0 or above that), and it reads as 0, as a field past
+// the end does: the unlock tests' total would otherwise overflow on every
+// start, before the menu that could erase the file.
 double ReadScore(SaveFileCursor& cursor) {
     uint8_t b[8];
     platform::ReadBinaryFile(cursor.File, cursor.At, b, sizeof b);
@@ -57,7 +62,8 @@ double ReadScore(SaveFileCursor& cursor) {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
     double value;
     std::memcpy(&value, &bits, sizeof value);
-    return value;
+    const bool possible = value >= 0 && value <= static_cast<double>(INT32_MAX);  // false for NaN too
+    return possible ? value : 0;
 }
 
 // A name: its 16-bit length L, then L bytes. Only a damaged file has a length
@@ -133,20 +139,10 @@ void LoadSaveData() {
 
 void SaveSaveData() {
     // The file is written over from the front and never shortened: the old
-    // bytes beyond the new content stay. The whole new file goes to a temporary
-    // file that is renamed over the old one, so that the program ending at any
-    // moment leaves the old file or the new one.
-    std::vector<uint8_t> bytes = SaveFileBytes();
-    if (platform::FileExists(SaveFilePath)) {
-        OpenSaveFile old{platform::OpenBinaryFile(SaveFilePath)};
-        const int64_t length = platform::BinaryFileLength(old.Handle);
-        const auto content = static_cast<int64_t>(bytes.size());
-        if (length > content) {
-            bytes.resize(static_cast<size_t>(length));
-            platform::ReadBinaryFile(old.Handle, content, bytes.data() + content, static_cast<size_t>(length - content));
-        }
-    }
-    platform::ReplaceWholeFile(SaveFilePath, bytes);
+    // bytes beyond the new content stay. The new file replaces the old one
+    // whole, so that the program ending at any moment leaves the old file or
+    // the new one (in place only where the folder takes no new file).
+    platform::OverwriteFileStart(SaveFilePath, SaveFileBytes());
 }
 
 }  // namespace shell

@@ -14,7 +14,7 @@ namespace shell {
 using namespace support;
 
 void Form_Load() {
-    if (platform::PreviousInstanceRunning()) platform::EndProgram("second copy");
+    if (platform::PreviousInstanceRunning()) platform::EndProgram("second copy", platform::exit_status::SecondCopy);
     InitSound();
     platform::RandomizeFromClock();
     SetMusicVolume(50);

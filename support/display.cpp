@@ -55,7 +55,7 @@ void SetDisplayMode(int16_t Width, int16_t Height) {
                                      " in the current colour depth. The graphics mode could not be initialised.",
                                  "Error", true);
         ShutdownSound();
-        platform::EndProgram("display");
+        platform::EndProgram("display", platform::exit_status::Display);
     }
     DisplayWidth = Width;
     DisplayHeight = Height;

@@ -338,10 +338,13 @@ void CloseAudio() {
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
     const std::vector<uint8_t> bytes = ReadWholeFile(path);
-    const WaveLayout wave = ParseWave(bytes);
+    const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
     Buffer b;
     if (audio.Open && wave.Frames > 0) {
-        b.Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        // The mixer decodes only the samples that are there, behind sizes that
+        // say so: a header that declares more (up to 4 GiB) costs nothing.
+        const std::vector<uint8_t> plain = PlainWave(bytes, wave);
+        b.Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1);
         if (!b.Chunk) RaiseError(err::InvalidCall);
         b.Channel = FreeChannel();
     }

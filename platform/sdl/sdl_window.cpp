@@ -172,7 +172,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: EndProgram("closed");
+        case SDL_QUIT: EndProgram("closed", exit_status::Interrupted);
         case SDL_KEYDOWN: {
             const int16_t code = sdl::VirtualKeyOf(event.key.keysym.sym);
             if (code == 0) break;
@@ -243,10 +243,10 @@ void DestroyWindow() {
 
 int RunMainWindow(const WindowHandlers& handlers) {
     host.Handlers = handlers;
-    if (!CreateWindow()) return 1;
+    if (!CreateWindow()) return exit_status::Display;
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
-    int code = 0;
+    int code = exit_status::Error;
     try {
         Call(handlers.Load);
         SDL_ShowWindow(host.Window);
@@ -258,19 +258,19 @@ int RunMainWindow(const WindowHandlers& handlers) {
         EndProgram("activate returned");
     } catch (const ProgramEnded& ended) {
         Trace("exit " + ended.Reason());
+        code = ended.ExitStatus();
     } catch (const ProgramError& error) {
         // An error outside the start-up sequence's handler (the load handler):
         // the platform reports it and the program ends.
         std::fprintf(stderr, "vorquill: run-time error %d\n", error.Number());
         ShowMessageBox("Run-time error '" + std::to_string(error.Number()) + "'", "Vorquill", true);
-        code = 1;
     }
     DestroyWindow();
     return code;
 }
 
 void ProcessMessages() {
-    if (terminateRequested) EndProgram("terminated");
+    if (terminateRequested) EndProgram("terminated", exit_status::Interrupted);
     SDL_Event event;
     // While minimised the game only waits for its window to come back: let the
     // processor rest between looks at the messages.
@@ -328,7 +328,7 @@ bool PreviousInstanceRunning() {
     return flock(host.LockFd, LOCK_EX | LOCK_NB) != 0;
 }
 
-void EndProgram(const std::string& reason) { throw ProgramEnded(reason); }
+void EndProgram(const std::string& reason, int exitStatus) { throw ProgramEnded(reason, exitStatus); }
 
 int64_t QueryPerformanceFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
 int64_t QueryPerformanceCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }

@@ -40,6 +40,7 @@ struct VirtualAudio {
     std::map<SoundBuffer, VirtualBuffer> Buffers;
     SoundBuffer LastBuffer = 0;
     VirtualTrack Track;
+    MidiSegment LastSegment = 0;
     MidiSegmentState LastState = 0;
     int32_t MasterVolume = 0;
 };
@@ -127,8 +128,7 @@ MidiSegment LoadMidiSegment(const std::string& path) {
     const MidiSong song = ParseMidi(ReadWholeFile(path));
     VirtualTrack& t = A().Track;
     t = VirtualTrack{};
-    static MidiSegment lastSegment = 0;
-    t.Segment = ++lastSegment;
+    t.Segment = ++A().LastSegment;
     t.Length = song.LengthMs() * CountsPerMs;
     return t.Segment;
 }
@@ -173,5 +173,7 @@ namespace platform::virt {
 
 int32_t MidiMasterVolume() { return A().MasterVolume; }
 int32_t LiveSoundBuffers() { return static_cast<int32_t>(A().Buffers.size()); }
+
+void ResetAudio() { A() = VirtualAudio{}; }
 
 }  // namespace platform::virt

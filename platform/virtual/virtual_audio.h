@@ -9,5 +9,7 @@ namespace platform::virt {
 int32_t MidiMasterVolume();
 // Sound buffers made and not yet released.
 int32_t LiveSoundBuffers();
+// The sound as a fresh machine has it: no buffers, no track, the device closed.
+void ResetAudio();
 
 }  // namespace platform::virt

@@ -8,6 +8,7 @@
 #include "platform/display_mode.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "platform/virtual/virtual_audio.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
 
@@ -39,9 +40,16 @@ struct Machine {
     Surface Presented;
     int32_t Presents = 0;
     std::vector<Snapshot> Snaps;
+    struct TimedCall {
+        double Time = 0;
+        std::function<void()> Call;
+        bool Done = false;
+    };
+    std::vector<TimedCall> Calls;
     std::vector<std::string> LogLines;
     bool HasEnded = false;
     std::string Reason;
+    int ExitStatus = 0;
 };
 
 Machine& M() {
@@ -55,14 +63,21 @@ void FileEvent(const std::string& what, const std::string& path, int64_t bytes) 
     AddLogLine(what == "write" ? "file write " + path + " " + std::to_string(bytes) : "file " + what + " " + path);
 }
 
-// A snapshot is due once time has moved past its moment; at the end of the
-// run, also one whose moment is the end itself.
+// A snapshot or timed call is due once time has moved past its moment; at the
+// end of the run, also one whose moment is the end itself.
 void TakeDueSnapshots(bool atEnd = false) {
     const double now = Now();
+    auto due = [&](double t) { return now > t || (atEnd && now >= t); };
     for (Snapshot& snap : M().Snaps) {
-        if (!snap.Taken && (now > snap.Time || (atEnd && now >= snap.Time))) {
+        if (!snap.Taken && due(snap.Time)) {
             snap.Page = M().Presented;
             snap.Taken = true;
+        }
+    }
+    for (auto& call : M().Calls) {
+        if (!call.Done && due(call.Time)) {
+            call.Done = true;
+            call.Call();
         }
     }
 }
@@ -126,6 +141,7 @@ void Reset(const Options& options) {
     Machine& m = M();
     m = Machine{};
     m.Opts = options;
+    ResetAudio();
     SetFileEventHook(&FileEvent);
 }
 
@@ -197,6 +213,14 @@ int32_t PresentCount() { return M().Presents; }
 void RequestSnapshot(double t) { M().Snaps.push_back(Snapshot{t, false, {}}); }
 std::vector<Snapshot>& Snapshots() { return M().Snaps; }
 
+void RequestTimedCall(double t, std::function<void()> call) { M().Calls.push_back({t, std::move(call), false}); }
+
+std::vector<bool> TimedCallsDone() {
+    std::vector<bool> done;
+    for (const auto& call : M().Calls) done.push_back(call.Done);
+    return done;
+}
+
 const std::vector<std::string>& Log() { return M().LogLines; }
 
 void AddLogLine(const std::string& event) {
@@ -225,18 +249,18 @@ int RunMainWindow(const WindowHandlers& handlers) {
     } catch (const ProgramEnded&) {
     }
     TakeDueSnapshots(true);
-    return 0;
+    return m.ExitStatus;
 }
 
 void ProcessMessages() {
     Machine& m = M();
-    if (m.HasEnded) throw ProgramEnded(m.Reason);
+    if (m.HasEnded) throw ProgramEnded(m.Reason, m.ExitStatus);
     m.Counter += StepCounts;
     TakeDueSnapshots();
     if (m.Opts.Until > 0 && Now() >= m.Opts.Until) {
         m.HasEnded = true;
-        m.Reason = "until";
-        throw ProgramEnded(m.Reason);
+        m.Reason = "until";  // the run is stopped, not ended: no status of the program's
+        throw ProgramEnded(m.Reason, m.ExitStatus);
     }
     while (!m.Releases.empty()) {
         auto due = std::find_if(m.Releases.begin(), m.Releases.end(),
@@ -292,14 +316,15 @@ void ShowMessageBox(const std::string& text, const std::string& title, bool) {
 
 bool PreviousInstanceRunning() { return M().Opts.PreviousInstance; }
 
-void EndProgram(const std::string& reason) {
+void EndProgram(const std::string& reason, int exitStatus) {
     Machine& m = M();
     if (!m.HasEnded) {
         m.HasEnded = true;
         m.Reason = reason;
+        m.ExitStatus = exitStatus;
         AddLogLine("exit " + reason);
     }
-    throw ProgramEnded(reason);
+    throw ProgramEnded(reason, exitStatus);
 }
 
 int64_t QueryPerformanceFrequency() { return CounterFrequency; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ struct Snapshot {
     Surface Page;
 };
 std::vector<Snapshot>& Snapshots();
+
+// Asks for `call` to run once, when a snapshot asked for at virtual time t
+// would be taken: at the first message pass after t, or at the end of the run
+// when t is the end itself. Calls not reached by the end stay undone.
+void RequestTimedCall(double t, std::function<void()> call);
+// Whether each timed call has run, in request order.
+std::vector<bool> TimedCallsDone();
 
 // The event log, one line per event: "<seconds, 3 decimals> <event>".
 const std::vector<std::string>& Log();

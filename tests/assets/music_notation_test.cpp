@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/test_support/work_folder.h"
 #include "tools/assetgen/music_score.h"
 #include "tools/assetgen/text_source.h"
 
@@ -14,7 +15,8 @@ namespace {
 using assetgen::MidiTrack;
 
 std::string WriteSource(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + "/" + name + ".song";
+    static const std::string folder = testing_support::MakeTempFolder("music-notation");  // goes when the run ends
+    const std::string path = folder + "/" + name + ".song";
     std::ofstream(path) << text;
     return path;
 }

@@ -15,6 +15,7 @@
 #include "support/music.h"
 #include "support/sound_effects.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/test_support/work_folder.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ Level Measure(const std::string& file, int32_t fromMs, int32_t toMs) {
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 TEST(AudioDevice, EffectAndTrackSoundWhilePlayingThenSilence) {
-    const std::string folder = audio_fixtures::EnterFreshFolder("audio-device");
-    const std::string output = folder + "/mixed.raw";
+    const testing_support::WorkFolder folder("AudioDevice");
+    const std::string output = folder.Path() + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3, 22050, 1, 16, 1, 0.5));
@@ -97,8 +98,8 @@ TEST(AudioDevice, EffectAndTrackSoundWhilePlayingThenSilence) {
 // The soundfont loads while the game starts; a track started at once waits
 // for it and is heard from its start.
 TEST(AudioDevice, ATrackStartedAtOnceWaitsForTheSoundfont) {
-    const std::string folder = audio_fixtures::EnterFreshFolder("audio-first-track");
-    const std::string output = folder + "/mixed.raw";
+    const testing_support::WorkFolder folder("AudioFirstTrack");
+    const std::string output = folder.Path() + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(5000, 19));
@@ -120,11 +121,11 @@ TEST(AudioDevice, ATrackStartedAtOnceWaitsForTheSoundfont) {
 // Without a sound card the player reads the game's own line, not the sound
 // libraries' messages. ALSA is set up here for a card that is not there.
 TEST(AudioDevice, WithoutASoundCardOnlyTheGamesLineIsPrinted) {
-    const std::string folder = audio_fixtures::EnterFreshFolder("audio-no-card");
+    const testing_support::WorkFolder folder("AudioNoCard");
     const std::string config = "pcm.!default { type hw card NoSuchCard }\n";
-    audio_fixtures::WriteFile(folder + "/alsa.conf", audio_fixtures::Bytes(config.begin(), config.end()));
+    audio_fixtures::WriteFile("alsa.conf", audio_fixtures::Bytes(config.begin(), config.end()));
     setenv("SDL_AUDIODRIVER", "alsa", 1);
-    setenv("ALSA_CONFIG_PATH", (folder + "/alsa.conf").c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", (folder.Path() + "/alsa.conf").c_str(), 1);
     audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3));
 
     testing::internal::CaptureStderr();
@@ -132,6 +133,7 @@ TEST(AudioDevice, WithoutASoundCardOnlyTheGamesLineIsPrinted) {
     PlaySoundEffect("vqdat\\sfx\\eat.dat");
     ShutdownSound();
     const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(said.rfind("vorquill: no sound device", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }

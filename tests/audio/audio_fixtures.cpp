@@ -1,12 +1,9 @@
 #include "tests/audio/audio_fixtures.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -79,6 +76,15 @@ Bytes WaveTone(double seconds, int32_t rate, int32_t channels, int32_t bits, int
     return b;
 }
 
+Bytes Extensible(Bytes wave) {
+    const Bytes extension = {22, 0, 16, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    wave[16] = 40;
+    wave[20] = 0xFE;
+    wave[21] = 0xFF;
+    wave.insert(wave.begin() + 36, extension.begin(), extension.end());
+    return wave;
+}
+
 Bytes TrackChunk(const std::vector<Event>& events) {
     Bytes body;
     for (const Event& e : events) {
@@ -129,22 +135,6 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string EnterFreshFolder(const std::string& name) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorquill-" + name + "-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
-    if (chdir(pattern.c_str()) != 0) throw std::runtime_error("cannot enter " + pattern);
-    static std::vector<std::string> made;
-    if (made.empty()) {
-        std::atexit([] {
-            std::error_code ignored;
-            for (const std::string& folder : made) std::filesystem::remove_all(folder, ignored);
-        });
-    }
-    made.push_back(pattern);
-    return pattern;
 }
 
 }  // namespace audio_fixtures

@@ -13,6 +13,9 @@ using Bytes = std::vector<uint8_t>;
 // 32-bit floating point (formatTag 3).
 Bytes WaveTone(double seconds, int32_t rate = 22050, int32_t channels = 1, int32_t bits = 16, int32_t formatTag = 1,
                double amplitude = 0.5, double frequency = 440);
+// The same file of integer PCM with its 16-byte format turned into the
+// 40-byte extensible one (format 0xFFFE, the PCM sub-format).
+Bytes Extensible(Bytes wave);
 
 // One MIDI track chunk ("MTrk") from raw events, each a delta time in ticks and
 // the event's bytes (status included). The end-of-track mark is not added.
@@ -31,8 +34,5 @@ Bytes Song(int32_t lengthMs, uint8_t program = 0);
 
 // Writes bytes to a file-system path, making its folders.
 void WriteFile(const std::string& path, const Bytes& bytes);
-// Makes a fresh empty folder under the temporary folder and makes it the
-// working folder; returns its path. The folder is removed when the process ends.
-std::string EnterFreshFolder(const std::string& name);
 
 }  // namespace audio_fixtures

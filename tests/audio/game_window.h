@@ -1,6 +1,8 @@
 // Runs a test's body as the activation handler of the game's own window on
 // the virtual platform, so that loading (InitSound, the music volume), the
-// resize handler and the music loop timer are the game's.
+// resize handler and the music loop timer are the game's. Each run starts with
+// the sound and music state of a program that has just started, whatever ran
+// before it in the same process.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,8 @@
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "support/music.h"
+#include "support/sound_effects.h"
 
 namespace audio_tests {
 
@@ -19,8 +23,22 @@ inline std::function<void()>& Body() {
 
 inline void RunBody() { Body()(); }
 
+// The channels and the current track as at a program's start.
+inline void FreshSoundState() {
+    using namespace support;
+    for (int16_t n = 0; n <= EffectChannelCount; ++n) EffectBuffers[n] = EffectLoaded[n] = EffectPaused[n] = 0;
+    for (int16_t n = 0; n <= ReservedChannelCount; ++n) ReservedBuffers[n] = ReservedLoaded[n] = ReservedPaused[n] = 0;
+    NextEffectChannel = 1;
+    SoundVolume = 100;
+    MusicFile.clear();
+    MusicPaused = MusicLooping = 0;
+    MusicStartTime = MusicPauseTime = MusicPlayedTime = MusicLength = 0;
+    MusicSegment = MusicSegmentState = 0;
+}
+
 // Returns the end reason ("activate returned" when the body ran to its end).
 inline std::string RunInGameWindow(const std::function<void()>& body) {
+    FreshSoundState();
     Body() = body;
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
     handlers.Activate = &RunBody;

@@ -49,13 +49,14 @@ class Music : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshMachine();
-        audio_fixtures::EnterFreshFolder("music");
         audio_fixtures::WriteFile("vqdat/thm/5.dat", audio_fixtures::Song(300));
         audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(1500));
         audio_fixtures::WriteFile("vqdat/thm/4.dat", audio_fixtures::Song(10000));
         audio_fixtures::WriteFile("vqdat/thm/2.dat", audio_fixtures::Song(500));
         audio_fixtures::WriteFile("vqdat/thm/3.dat", audio_fixtures::WaveTone(0.5));  // not MIDI
     }
+
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(Music, NothingPlaysBeforeAnyTrack) {
@@ -132,8 +133,6 @@ TEST_F(Music, ATrackLoopingByItselfNeedsNoTimer) {
 }
 
 // Minimise and restore at scripted times; the track resumes where it paused.
-// Each case is a run of its own (a test process of its own), as the program
-// state it leaves would otherwise meet the next case's window.
 struct MinimiseCase {
     const char* Name;
     std::string Track;

@@ -23,7 +23,6 @@ class SoundEffects : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshMachine();
-        audio_fixtures::EnterFreshFolder("sfx");
         audio_fixtures::WriteFile("vqdat/sfx/move.dat", audio_fixtures::WaveTone(0.2));
         audio_fixtures::WriteFile("vqdat/sfx/nuke.dat", audio_fixtures::WaveTone(5.0, 8000));
         audio_fixtures::WriteFile("vqdat/sfx/countA.dat", audio_fixtures::WaveTone(0.3));
@@ -31,6 +30,8 @@ protected:
     }
 
     static size_t SoundLines() { return testing_support::LogEvents("sound ").size(); }
+
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(SoundEffects, The29thEffectTakesChannel1AndCutsOffTheFirst) {

@@ -70,14 +70,7 @@ TEST(WaveFile, PassesOverOtherChunksWithTheirPadding) {
 }
 
 TEST(WaveFile, AnExtensibleFileTakesItsSubFormat) {
-    Bytes wave = WaveTone(0.1, 8000, 2, 16);
-    // Turn the 16-byte format into the 40-byte extensible one.
-    const Bytes extension = {22, 0, 16, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-    wave[16] = 40;
-    wave[20] = 0xFE;
-    wave[21] = 0xFF;
-    wave.insert(wave.begin() + 36, extension.begin(), extension.end());
-    const platform::WaveLayout layout = platform::ParseWave(wave);
+    const platform::WaveLayout layout = platform::ParseWave(audio_fixtures::Extensible(WaveTone(0.1, 8000, 2, 16)));
     EXPECT_EQ(layout.FormatTag, 1);
     EXPECT_EQ(layout.Frames, 800);
 }
@@ -86,6 +79,31 @@ TEST(WaveFile, ADataChunkCutShortPlaysTheWholeFramesThatAreThere) {
     Bytes wave = WaveTone(0.1, 8000, 2, 16);  // 800 frames of 4 bytes
     wave.resize(wave.size() - 4 * 300 - 2);   // 499.5 frames left
     EXPECT_EQ(platform::ParseWave(wave).Frames, 499);
+}
+
+// What the real sound code gives its decoder: the frames that are there behind
+// sizes that say exactly that, in the file's own format.
+TEST(WaveFile, APlainCopyHoldsTheWholeFramesThatAreThereWhateverTheHeaderSays) {
+    Bytes lying = WaveTone(0.1, 8000, 2, 16);  // 800 frames of 4 bytes
+    for (int i = 0; i < 4; ++i) lying[40 + i] = 0xFF;  // data declared 4 GiB long
+    lying.resize(lying.size() - 4 * 300 - 2);          // 499.5 frames there
+    lying[4] = lying[5] = lying[6] = lying[7] = 0xFF;  // and a RIFF size to match nothing
+    const platform::WaveLayout layout = platform::ParseWave(lying);
+    const Bytes plain = platform::PlainWave(lying, layout);
+    ASSERT_EQ(plain.size(), 44u + 499 * 4);
+    EXPECT_EQ(Bytes(plain.begin() + 44, plain.end()),
+              Bytes(lying.begin() + 44, lying.begin() + 44 + 499 * 4));
+    EXPECT_EQ(Bytes(plain.begin() + 4, plain.begin() + 8), (Bytes{0xF0, 0x07, 0, 0}));  // 36 + 1996
+    const platform::WaveLayout again = platform::ParseWave(plain);
+    EXPECT_EQ(again.Frames, 499);
+    EXPECT_EQ(again.FormatTag, 1);
+    EXPECT_EQ(again.Channels, 2);
+    EXPECT_EQ(again.SamplesPerSecond, 8000);
+    EXPECT_EQ(again.BitsPerSample, 16);
+    EXPECT_EQ(again.DataOffset, 44u);
+
+    const Bytes floating = WaveTone(0.05, 48000, 1, 32, 3);
+    EXPECT_EQ(platform::PlainWave(floating, platform::ParseWave(floating)), floating);  // a plain file stays as it is
 }
 
 TEST(WaveFile, WhatIsNotAPlayableWaveIsError5) {

@@ -4,7 +4,9 @@
 #   run_fuzz.sh text|save_file FOLDER [libFuzzer arguments, e.g. -max_total_time=20]
 # FOLDER is the fuzz build. Each target's corpus lives there and grows from run
 # to run: the text engine's starts from the seeds here, the save file's from a
-# file of a first run's defaults. Findings are written there too.
+# file of a first run's defaults and the same with a long old tail (its inputs
+# go up to 256 KiB, so that saving copies tails of several of its 64 KiB
+# pieces). Findings are written there too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 target=$1
@@ -39,7 +41,11 @@ case $target in
         printf '\x00\x00'
       } >"$seed"
     fi
-    exec "$binary" -timeout=10 -max_len=1024 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
+    long="$corpus/defaults-long-tail"
+    if [[ ! -e $long ]]; then
+      { cat "$seed"; head -c 150000 < <(yes 'OLD TAIL'); } >"$long"
+    fi
+    exec "$binary" -timeout=10 -max_len=262144 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
     ;;
 esac
 echo "no such fuzz target: $target" >&2

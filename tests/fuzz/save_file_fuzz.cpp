@@ -1,16 +1,21 @@
 // LoadSaveData on arbitrary bytes of the save file, under libFuzzer with the
 // address and undefined-behaviour sanitizers. Each input also goes through the
 // scoreboard and back through the file: whatever loads must save and load
-// again to the same record, and loading never raises an error on a file that
-// can be read.
+// again to the same record, loading never raises an error on a file that can
+// be read, every score loaded is one a game can produce, and saving keeps the
+// old file's bytes beyond the new content, however long the file.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/program_error.h"
 #include "screens/save_file.h"
@@ -68,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t held = 0;
     for (int e = 1; e <= shell::HighScoreCount; ++e) held += shell::SaveData.HighScores[e].Name.size();
     if (ours && held > size) std::abort();
+    // Every score loaded is one a game can produce: 0 to the largest 32-bit integer.
+    for (int e = 1; e <= shell::HighScoreCount; ++e) {
+        const double score = shell::SaveData.HighScores[e].Score;
+        if (!(score >= 0 && score <= 2147483647.0)) std::abort();
+    }
 
     // The unlock tests either answer or raise an overflow.
     try {
@@ -80,6 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const shell::SaveRecord loaded = shell::SaveData;
     const int16_t flag = shell::UpdateCheckOff;
     shell::SaveSaveData();
+    // The new content (148 bytes and the names) over the old file's start, the
+    // old bytes beyond it unchanged.
+    std::ifstream saved("vqdat/sav/Save.dat", std::ios::binary);
+    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const size_t content = 148 + held;
+    if (after.size() != std::max(size, content)) std::abort();
+    if (size > content && std::memcmp(after.data() + content, data + content, size - content) != 0) std::abort();
     shell::SaveData = {};
     shell::UpdateCheckOff = 7;
     shell::LoadSaveData();

@@ -1,5 +1,5 @@
 // Binary files: the "\" path mapping without regard to case, open creating a
-// missing file, reads past the end, replacing a whole file, deleting, errors.
+// missing file, reads past the end, overwriting a file's start, deleting, errors.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,8 +17,6 @@ using namespace platform;
 class Files : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
         mkdir("vqdat", 0755);
         mkdir("vqdat/sfx", 0755);
         std::ofstream("vqdat/sfx/countA.dat") << "abc";
@@ -31,7 +29,7 @@ protected:
         }
         return 0;
     }
-    std::string folder_;
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(Files, PathsMatchWithoutRegardToCase) {
@@ -55,10 +53,15 @@ TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     EXPECT_TRUE(FileExists("vqdat\\sfx\\fresh.dat"));
 }
 
-TEST_F(Files, ReplacingAWholeFileLeavesNoTemporaryFileBehind) {
-    ReplaceWholeFile("vqdat\\SFX\\COUNTA.DAT", {1, 2, 3, 4});
-    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{1, 2, 3, 4}));
+TEST_F(Files, OverwritingAFilesStartKeepsItsTailAndLeavesNoTemporaryFileBehind) {
+    OverwriteFileStart("vqdat\\SFX\\COUNTA.DAT", {1, 2});
+    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{1, 2, 'c'}));
+    OverwriteFileStart("vqdat\\sfx\\counta.dat", {4, 5, 6, 7});
+    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{4, 5, 6, 7}));
+    OverwriteFileStart("vqdat\\sfx\\new.dat", {8});
+    EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\new.dat"), (std::vector<uint8_t>{8}));
     EXPECT_FALSE(FileExists("vqdat\\sfx\\countA.dat.new"));
+    EXPECT_FALSE(FileExists("vqdat\\sfx\\new.dat.new"));
 }
 
 TEST_F(Files, FailuresAreRunTimeErrors) {
@@ -66,7 +69,7 @@ TEST_F(Files, FailuresAreRunTimeErrors) {
     EXPECT_EQ(ErrorOf([] { ReadWholeFile("vqdat\\missing.dat"); }), err::FileNotFound);
     EXPECT_EQ(ErrorOf([] { DeleteFile("vqdat\\missing.dat"); }), err::FileNotFound);
     EXPECT_EQ(ErrorOf([] { OpenBinaryFile(""); }), err::BadFileName);
-    EXPECT_EQ(ErrorOf([] { ReplaceWholeFile("vqdat\\nowhere\\x.dat", {1}); }), err::PathNotFound);
+    EXPECT_EQ(ErrorOf([] { OverwriteFileStart("vqdat\\nowhere\\x.dat", {1}); }), err::PathNotFound);
     if (geteuid() != 0) {  // root may write anywhere
         chmod("vqdat/sfx", 0555);
         EXPECT_EQ(ErrorOf([] { OpenBinaryFile("vqdat\\sfx\\x.dat"); }), err::PermissionDenied);
@@ -76,10 +79,10 @@ TEST_F(Files, FailuresAreRunTimeErrors) {
 
 TEST_F(Files, WritesAndDeletionsAreReportedToTheVirtualLog) {
     testing_support::FreshMachine();
-    ReplaceWholeFile("vqdat\\sfx\\countA.dat", {1, 2});
+    OverwriteFileStart("vqdat\\sfx\\countA.dat", {1, 2});  // the whole file's size: "c" stays
     DeleteFile("vqdat\\sfx\\counta.dat");
     EXPECT_EQ(testing_support::LogEvents("file"),
-              (std::vector<std::string>{"file write vqdat\\sfx\\countA.dat 2", "file delete vqdat\\sfx\\counta.dat"}));
+              (std::vector<std::string>{"file write vqdat\\sfx\\countA.dat 3", "file delete vqdat\\sfx\\counta.dat"}));
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // byte for byte through a temporary file with the old tail kept, damaged files,
 // a missing folder; the scoreboard's sort and the unlock tests.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "platform/program_error.h"
 #include "platform/window.h"
@@ -17,6 +21,7 @@
 #include "screens/save_file.h"
 #include "screens/scoreboard.h"
 #include "shell/startup.h"
+#include "tests/test_support/address_space_limit.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -68,8 +73,6 @@ class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshMachine();
-        folder_ = testing_support::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
         mkdir("vqdat", 0755);
         mkdir("vqdat/sav", 0755);
     }
@@ -129,7 +132,7 @@ protected:
                                     k.UpLeft,    k.DownRight, k.DownLeft, k.Clockwise, k.Anticlockwise};
         for (int i = 0; i < 10; ++i) EXPECT_EQ(actual[i], expected[i]) << "player " << player << " key " << i;
     }
-    std::string folder_;
+    testing_support::TestFolder folder_;
 };
 
 TEST_F(SaveFile, FirstRunGivesDefaultsEmptyFileAndSaves288Bytes) {
@@ -181,14 +184,15 @@ TEST_F(SaveFile, TheUpdateCheckIsOffOnlyForExactlyMinusOne) {
 }
 
 // A record unlike the defaults everywhere: styles, keys (mouse buttons and a
-// code beyond a byte), empty and long names, fractions and negatives.
+// code beyond a byte), empty and long names, fractions, the largest score a
+// game can reach.
 void SetUnusualRecord() {
     SaveData.ControlStyle[1] = 3;
     SaveData.ControlStyle[2] = 2;
     SaveData.PlayerKeys[1] = {1, 2, 300, -4, 5, 6, 7, 8, 9, 10};
     SaveData.PlayerKeys[2] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     const char* names[] = {"", "ANNA", "B0B 7", "ABCDEFGHIJKLMNO", "Z", "x y", "Q", "", "LONGER NAME 123", "ME"};
-    const double scores[] = {12345, 999.5, -3, 0, 1e15, 7, 6, 5, 4, 0.25};
+    const double scores[] = {12345, 999.5, 3, 0, 2147483647, 7, 6, 5, 4, 0.25};
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {names[e - 1], scores[e - 1]};
     shell::UpdateCheckOff = -1;
 }
@@ -199,7 +203,7 @@ TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
 
     FileBytes expected;
     expected.Words({210, 3, 2}).Words({1, 2, 300, -4, 5, 6, 7, 8, 9, 10}).Words({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-    expected.Entry("", 12345).Entry("ANNA", 999.5).Entry("B0B 7", -3).Entry("ABCDEFGHIJKLMNO", 0).Entry("Z", 1e15);
+    expected.Entry("", 12345).Entry("ANNA", 999.5).Entry("B0B 7", 3).Entry("ABCDEFGHIJKLMNO", 0).Entry("Z", 2147483647);
     expected.Entry("x y", 7).Entry("Q", 6).Entry("", 5).Entry("LONGER NAME 123", 4).Entry("ME", 0.25).Word(-1);
     EXPECT_EQ(Read(), expected.Out);
 
@@ -297,6 +301,36 @@ TEST_F(SaveFile, DamagedNamesReadAsDocumented) {
     EXPECT_EQ(SaveData.PlayerKeys[2].Anticlockwise, 74);
 }
 
+// A score that no game can produce (not a number, infinite, below 0, or above
+// the largest total, a 32-bit whole number) reads as 0 like the other damaged
+// fields; the names and every other score stay.
+TEST_F(SaveFile, ScoresNoGameCanProduceReadAsZero) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double Stored, Loaded;
+    } cases[] = {
+        {std::nan(""), 0},  {infinity, 0},    {-infinity, 0},          {-1, 0},
+        {-0.5, 0},          {2147483648.0, 0}, {1.35e74, 0},           {1e300, 0},
+        {0, 0},             {1550, 1550},     {2147483647, 2147483647}, {999.5, 999.5},
+    };
+    for (const auto& c : cases) {
+        FileBytes file;
+        file.Head().Entry("DAMAGED", c.Stored);
+        for (int e = 2; e <= 10; ++e) file.Entry("OK", 100.0 * e);
+        Write(file.Word(-1).Out);
+        Scramble();
+        shell::LoadSaveData();
+        SCOPED_TRACE(c.Stored);
+        EXPECT_EQ(SaveData.HighScores[1].Name, "DAMAGED");
+        EXPECT_EQ(SaveData.HighScores[1].Score, c.Loaded);
+        for (int e = 2; e <= 10; ++e) EXPECT_EQ(SaveData.HighScores[e].Score, 100.0 * e) << e;
+        EXPECT_EQ(shell::UpdateCheckOff, -1);
+        if (c.Loaded + 5400 <= INT32_MAX) {  // the unlock tests answer where they raised an overflow
+            EXPECT_EQ(shell::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);
+        }
+    }
+}
+
 TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
     FileBytes full;
     full.Head(2, 3);
@@ -349,6 +383,126 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
         EXPECT_LE(held, length) << length;
     }
     EXPECT_TRUE(testing_support::LogEvents("file").empty());
+}
+
+// Saving over a foreign file of 64 MiB copies its tail in bounded pieces: the
+// save needs far less memory than the file's size, keeps the whole tail, and
+// still replaces the file through a temporary one.
+TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
+    constexpr off_t size = 64 << 20;
+    {
+        const int fd = open("vqdat/sav/Save.dat", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const uint8_t head[] = {0xD3, 0x00}, end[] = {'E', 'N', 'D'};
+        ASSERT_EQ(pwrite(fd, head, 2, 0), 2);
+        ASSERT_EQ(pwrite(fd, end, 3, size - 3), 3);  // the bytes between are a hole that reads as 0
+        close(fd);
+    }
+    shell::LoadSaveData();  // a foreign version: the defaults
+    {
+        const testing_support::AddressSpaceLimit limit(16 << 20);
+        EXPECT_EQ(ErrorOf(&shell::SaveSaveData), 0);
+    }
+    const int fd = open("vqdat/sav/Save.dat", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    struct stat st;
+    fstat(fd, &st);
+    EXPECT_EQ(st.st_size, size);
+    Bytes head(288), middle(4), end(3);
+    pread(fd, head.data(), head.size(), 0);
+    pread(fd, middle.data(), middle.size(), size / 2);
+    pread(fd, end.data(), end.size(), size - 3);
+    close(fd);
+    EXPECT_EQ(head, DefaultFile());
+    EXPECT_EQ(middle, Bytes(4, 0));
+    EXPECT_EQ(end, (Bytes{'E', 'N', 'D'}));
+    EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
+    EXPECT_EQ(testing_support::LogEvents("file write"),
+              std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(size)});
+}
+
+// The file keeps the permissions its owner gave it when it is replaced.
+TEST_F(SaveFile, TheReplacedFileKeepsItsPermissions) {
+    for (const mode_t mode : {0400, 0600, 0640, 0664}) {
+        Write(DefaultFile());
+        shell::LoadSaveData();
+        ASSERT_EQ(chmod("vqdat/sav/Save.dat", mode), 0);
+        SaveData.HighScores[1] = {"ME", 1234};
+        shell::SaveSaveData();
+        struct stat st;
+        ASSERT_EQ(stat("vqdat/sav/Save.dat", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(Read()[48], 'M');
+        chmod("vqdat/sav/Save.dat", 0644);
+    }
+}
+
+// While it lives, the calling thread has none of root's powers over files
+// (reading, writing and searching anything, and changing files it does not
+// own), so that a folder's write bit counts for root as for everyone else.
+class WithoutRootsFilePowers {
+public:
+    WithoutRootsFilePowers() {
+        if (geteuid() != 0) return;
+        EXPECT_EQ(syscall(SYS_capget, &header_, saved_), 0);
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        dropped_ = syscall(SYS_capset, &header_, dropped) == 0;
+        EXPECT_TRUE(dropped_);
+    }
+    ~WithoutRootsFilePowers() {
+        if (dropped_) syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+// A save folder in which no file can be made, while the save file itself may
+// be written: the save is written in place, as the file format intends, with
+// the old tail kept.
+TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
+    FileBytes old;
+    old.Head();
+    for (int e = 1; e <= 10; ++e) old.Entry("ABCDEFGHIJKLMNO", 10.0 * e);
+    Write(old.Word(0).Text("TAIL").Out);
+    shell::LoadSaveData();
+    for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"AB", 50.0 * e};
+    shell::UpdateCheckOff = -1;
+
+    ASSERT_EQ(chmod("vqdat/sav", 0555), 0);
+    int32_t error;
+    {
+        const WithoutRootsFilePowers plainUser;
+        error = ErrorOf(&shell::SaveSaveData);
+    }
+    chmod("vqdat/sav", 0755);
+    EXPECT_EQ(error, 0);
+
+    FileBytes fresh;
+    fresh.Head();
+    for (int e = 1; e <= 10; ++e) fresh.Entry("AB", 50.0 * e);
+    fresh.Word(-1);
+    const Bytes after = Read();
+    ASSERT_EQ(after.size(), old.Out.size());
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 168), fresh.Out);
+    EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(old.Out.begin() + 168, old.Out.end()));
+    EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
+    EXPECT_EQ(testing_support::LogEvents("file write"),
+              std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(old.Out.size())});
+
+    // Where the save file cannot be written either, the save fails as before.
+    chmod("vqdat/sav", 0555);
+    chmod("vqdat/sav/Save.dat", 0444);
+    {
+        const WithoutRootsFilePowers plainUser;
+        error = ErrorOf(&shell::SaveSaveData);
+    }
+    chmod("vqdat/sav", 0755);
+    EXPECT_EQ(error, platform::err::PermissionDenied);
+    EXPECT_EQ(Read(), after);
 }
 
 TEST_F(SaveFile, AMissingFolderIsPathNotFoundOnLoadAndSave) {

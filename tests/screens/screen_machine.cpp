@@ -38,10 +38,12 @@ void Activate() {
 }  // namespace
 
 std::string Run(const std::function<void()>& body, const std::vector<InputEvent>& input, double until,
-                const std::function<void()>& prepare, const std::vector<double>& snapshots, double timeOfDay) {
+                const std::function<void()>& prepare, const std::vector<double>& snapshots, double timeOfDay,
+                uint32_t startTickCount) {
     platform::virt::Options options;
     options.Until = until;
     options.TimeOfDay = timeOfDay;
+    options.StartTickCount = startTickCount;
     testing_support::FreshMachine(options);
     shell::LastKeyCode = 0;  // as when the program starts
     shell::LastKeyTime = 0;

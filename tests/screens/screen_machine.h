@@ -4,6 +4,7 @@
 // and the sound devices.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,10 +25,11 @@ inline InputEvent Click(double time, int32_t button) { return {time, InputKind::
 // window's activation handler. prepare runs after loading, before body, to
 // replace sheets with test pictures; a snapshot of the presented page is
 // asked for at each of the snapshot times; the clock of the day starts at
-// timeOfDay. Returns the end reason: "activate returned" when body came back.
+// timeOfDay and the millisecond tick count at startTickCount. Returns the end
+// reason: "activate returned" when body came back.
 std::string Run(const std::function<void()>& body, const std::vector<InputEvent>& input = {}, double until = 20,
                 const std::function<void()>& prepare = {}, const std::vector<double>& snapshots = {},
-                double timeOfDay = 43200);
+                double timeOfDay = 43200, uint32_t startTickCount = 0);
 
 // The page of snapshot i; a test failure and a blank page when it was not taken.
 const platform::Surface& SnapshotPage(size_t i);

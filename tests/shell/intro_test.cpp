@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -208,7 +209,13 @@ bool ExpectedOverAStar(uint32_t actual, uint32_t expected) {
         }
     }
     if (differences == 0) return ::testing::AssertionSuccess();
-    static const std::string folder = testing_support::MakeTempFolder("intro_pages");
+    // Kept for a look after the run, beside the build's own files rather than
+    // in the temporary folder, which the tests leave empty.
+    static const std::string folder = [] {
+        const std::filesystem::path kept = std::filesystem::current_path() / "test-failures" / "intro";
+        std::filesystem::create_directories(kept);
+        return kept.string();
+    }();
     const std::string path = folder + "/" + name;
     tools::WritePng(path + "_actual.png", actual);
     tools::WritePng(path + "_expected.png", expected);

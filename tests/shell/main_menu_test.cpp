@@ -28,10 +28,7 @@ void ActivateMenu() {
 
 class MainMenu : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        prepare = nullptr;
-    }
+    void SetUp() override { prepare = nullptr; }
 
     void Run(const std::string& script, double until) {
         platform::WindowHandlers handlers = MainWindowHandlers();
@@ -40,6 +37,8 @@ protected:
     }
 
     static size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }
+
+    testing_support::DataFolderCopy folder_;
 };
 
 TEST_F(MainMenu, EscapeGoesToQuitAndEnterQuitsWritingTheSave) {

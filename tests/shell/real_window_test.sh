@@ -3,7 +3,9 @@
 # ends at once, it minimises when it loses the focus (the desktop mode comes
 # back and the game stands still), it is restored (640 x 480 again, and it goes
 # on), and it ends when the test ends it. A screenshot of its first frame
-# matches the headless runner's picture of the same frame.
+# matches the headless runner's picture of the same frame. Each way of ending
+# gives its exit status: 3 for the second copy, 4 when ended from outside, 1
+# after the "Error!" box (a game whose save folder is missing).
 #
 # The screen is 640 x 480, so the desktop and the game's page are the same
 # size; the trace tells the switches apart by their order.
@@ -53,7 +55,9 @@ grep -q "present 2$" trace.log && fail "the screenshot came too late (the second
 cmp -s shot.png runner.png || fail "the screenshot differs from the runner's picture of the same frame"
 
 # A second copy ends at once and leaves the first alone.
-timeout 10 "$build/vorquill" 2>second.log || fail "the second copy did not end cleanly"
+status=0
+timeout 10 "$build/vorquill" 2>second.log || status=$?
+[ "$status" -eq 3 ] || fail "the second copy ended with status $status, not 3"
 grep -q display second.log && fail "the second copy touched the display"
 kill -0 "$game_pid" || fail "the first copy ended"
 
@@ -84,10 +88,34 @@ sleep 0.5
 wait_count '^[0-9.]* display 640x480' 4 5 || fail "the game did not come back to 640 x 480"
 wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after the restore"
 
+# ended_with HOW STATUS: the game has ended, HOW, with that exit status.
+ended_with() {
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$2" ] || fail "the game ended $1 with status $status, not $2"
+}
+
 kill -TERM "$game_pid"
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.02; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
-wait "$game_pid" || true
-game_pid=""
+ended_with "when asked" 4
 grep -q "exit terminated" trace.log || fail "the game did not end its own way"
+
+# The fatal-error path: without its save folder the game ends in the "Error!"
+# box (closed here with Enter where the display can show it) and exits 1.
+mkdir "$work/nosave"
+cp -r "$build/vqdat" "$work/nosave/"
+rm -rf "$work/nosave/vqdat/sav"
+cd "$work/nosave"
+"$build/vorquill" 2>trace.log &
+game_pid=$!
+for _ in $(seq 500); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  box=$(xdotool search --name '^Error!$' 2>/dev/null | head -n 1 || true)
+  [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+  sleep 0.02
+done
+ended_with "after the Error! box" 1
+grep -q "msgbox Error! | Vorquill has encountered an unexpected error (#76)" trace.log || fail "no Error! box"
 echo "PASS"

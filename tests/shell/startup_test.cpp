@@ -21,14 +21,10 @@ namespace {
 // Every test runs the game in a copy of the data folder.
 class WindowLife : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            testing_support::EnterDataFolderCopy(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
     static void Run(double until, const std::string& script = "") {
         testing_support::RunScripted(script, until, shell::MainWindowHandlers());
     }
-    std::string folder_;
+    testing_support::DataFolderCopy folder_;
 };
 
 // The events of the log after the time stamp, and the time stamps alone.
@@ -182,6 +178,69 @@ TEST_F(WindowLife, StartUpIntroOptionsSoundtrackAndQuit) {
     std::ifstream file("vqdat/sav/Save.dat", std::ios::binary);
     const std::vector<uint8_t> saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, expected.Bytes);
+}
+
+// A save file whose first score is damaged (two bytes of a 0 changed make it
+// 1.35e74): the game still reaches the main menu, whose unlock tests would
+// otherwise overflow on every start.
+TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
+    SaveBytes file;
+    file.Word(210);
+    file.Word(1);
+    file.Word(1);
+    for (int16_t key : {38, 40, 37, 39, 105, 103, 99, 97, 102, 100, 87, 83, 65, 68, 79, 85, 190, 77, 76, 74}) file.Word(key);
+    for (int i = 0; i < 10; ++i) {
+        file.Word(14);
+        for (char c : std::string("NYRAX SOFTWARE")) file.Bytes.push_back(static_cast<uint8_t>(c));
+        file.Double(0);
+    }
+    file.Word(-1);
+    file.Bytes[46 + 2 + 14 + 6] = 0x60;  // the first score's two high bytes
+    file.Bytes[46 + 2 + 14 + 7] = 0x4F;
+    double damaged;
+    std::memcpy(&damaged, &file.Bytes[46 + 2 + 14], 8);
+    ASSERT_GT(damaged, 1e74);
+    std::ofstream("vqdat/sav/Save.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.Bytes.data()), static_cast<std::streamsize>(file.Bytes.size()));
+
+    Run(8, "3 key 13\n");  // the check is off: the intro starts at 2 s
+    EXPECT_EQ(platform::virt::EndReason(), "until");
+    EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 0u);
+    EXPECT_NE(FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
+    EXPECT_EQ(shell::SaveData.HighScores[1].Score, 0);
+}
+
+// Only the quitting path ends with status 0; the fatal-error path, a display
+// mode that cannot be set and a second copy end with their own non-zero one.
+TEST_F(WindowLife, OnlyQuittingEndsWithStatusZero) {
+    const struct {
+        const char* Name;
+        bool NoSaveFolder, DisplayFails, SecondCopy;
+        std::string Script;
+        std::string Reason;
+        int Status;
+    } cases[] = {
+        {"QUIT", false, false, false, "4 key 13\n6 key 27\n7 key 13\n", "quit", 0},
+        {"the Error! box", true, false, false, "", "error", 1},
+        {"a display mode that cannot be set", false, true, false, "", "display", 2},
+        {"a second copy", false, false, true, "", "second copy", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.NoSaveFolder) std::filesystem::remove_all("vqdat/sav");
+        platform::virt::Options options;
+        options.Until = 30;
+        options.PreviousInstance = c.SecondCopy;
+        testing_support::FreshMachine(options);
+        if (c.DisplayFails) platform::virt::SetDisplayResult(platform::DISP_CHANGE_FAILED);
+        std::vector<platform::virt::InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(platform::virt::ParseScript(c.Script, events, error)) << error;
+        for (const auto& e : events) platform::virt::Schedule(e);
+        EXPECT_EQ(platform::RunMainWindow(shell::MainWindowHandlers()), c.Status);
+        EXPECT_EQ(platform::virt::EndReason(), c.Reason);
+        std::filesystem::create_directories("vqdat/sav");
+    }
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 #include "tests/test_support/virtual_machine.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/program_error.h"
 #include "platform/window.h"
@@ -51,27 +46,11 @@ std::vector<std::string> LogEvents(const std::string& prefix) {
     return lines;
 }
 
-std::string MakeTempFolder(const std::string& name) {
-    const char* base = std::getenv("TMPDIR");
-    std::string root = std::string(base && *base ? base : "/tmp") + "/vorquill-tests-" + std::to_string(getpid());
-    mkdir(root.c_str(), 0755);
-    std::string safe = name;
-    for (char& c : safe)
-        if (c == '/') c = '_';  // parameterised tests' names hold slashes
-    std::string folder = root + "/" + safe;
-    std::system(("rm -rf '" + folder + "'").c_str());
-    mkdir(folder.c_str(), 0755);
-    return folder;
+std::string CurrentTestName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
 }
 
-std::string EnterDataFolderCopy(const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::current_path() / "vqdat";
-    const std::string folder = MakeTempFolder(name);
-    fs::copy(data, fs::path(folder) / "vqdat", fs::copy_options::recursive);
-    fs::remove(fs::path(folder) / "vqdat" / "sav" / "Save.dat");
-    if (chdir(folder.c_str()) != 0) ADD_FAILURE() << "cannot enter " << folder;
-    return folder;
-}
+DataFolderCopy::DataFolderCopy() : WorkFolder(CurrentTestName(), VQDAT_DIR) {}
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
+#include "tests/test_support/work_folder.h"
 
 namespace testing_support {
 
@@ -24,12 +25,20 @@ void RunScripted(const std::string& script, double until, const platform::Window
 // The log lines whose event (after the time) starts with prefix.
 std::vector<std::string> LogEvents(const std::string& prefix);
 
-// A fresh empty folder under the test's temporary folder.
-std::string MakeTempFolder(const std::string& name);
+// The running test's name (suite and test), as a folder's name.
+std::string CurrentTestName();
 
-// Makes a temporary working folder holding a copy of the staged data folder
-// (vqdat with its sounds, music and an empty sav) and enters it, so that a
-// test may load and write the save file without touching the build's own.
-std::string EnterDataFolderCopy(const std::string& name);
+// The running test's working folder, empty, left and removed when the test ends.
+struct TestFolder : WorkFolder {
+    TestFolder() : WorkFolder(CurrentTestName()) {}
+};
+
+// The running test's working folder holding a copy of the staged data folder
+// (vqdat with its sounds, music and an empty sav), so that the test may load
+// and write the save file without touching the build's own. Every copy is made
+// from the build's staged folder, whatever the tests before it changed.
+struct DataFolderCopy : WorkFolder {
+    DataFolderCopy();
+};
 
 }  // namespace testing_support

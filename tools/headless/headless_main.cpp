@@ -13,10 +13,12 @@
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "tools/headless/state_dump.h"
 #include "tools/png/png_file.h"
 
 namespace {
 
+// A page snapshot (--snap) or a state dump (--dump): a virtual time and a file.
 struct Snap {
     double Time;
     std::string File;
@@ -25,7 +27,8 @@ struct Snap {
 int Usage(const std::string& problem) {
     std::cerr << "vorquill-headless: " << problem << "\n"
               << "usage: vorquill-headless --workdir DIR --seed N [--time-of-day SECONDS] [--script FILE]\n"
-                 "                         [--until SECONDS] [--snap SECONDS=FILE.png]... [--log FILE]\n";
+                 "                         [--until SECONDS] [--snap SECONDS=FILE.png]... [--dump SECONDS=FILE.json]...\n"
+                 "                         [--log FILE]\n";
     return 2;
 }
 
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
     std::string workdir, scriptPath, logPath;
     platform::virt::Options options;
     bool haveSeed = false;
-    std::vector<Snap> snaps;
+    std::vector<Snap> snaps, dumps;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage("missing value after " + arg);
@@ -67,6 +70,11 @@ int main(int argc, char** argv) {
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
                 return Usage("--snap takes SECONDS=FILE.png");
             snaps.push_back({number, value.substr(eq + 1)});
+        } else if (arg == "--dump") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
+                return Usage("--dump takes SECONDS=FILE.json");
+            dumps.push_back({number, value.substr(eq + 1)});
         } else if (arg == "--log") {
             logPath = value;
         } else {
@@ -93,6 +101,13 @@ int main(int argc, char** argv) {
     platform::virt::Reset(options);
     for (const auto& event : events) platform::virt::Schedule(event);
     for (const auto& snap : snaps) platform::virt::RequestSnapshot(snap.Time);
+    std::vector<std::string> unwritten;
+    for (const auto& dump : dumps) {
+        const std::string path = outputPath(dump.File);
+        platform::virt::RequestTimedCall(dump.Time, [path, file = dump.File, &unwritten] {
+            if (!tools::WriteGameState(path)) unwritten.push_back(file);
+        });
+    }
 
     platform::RunMainWindow(shell::MainWindowHandlers());
 
@@ -106,6 +121,17 @@ int main(int argc, char** argv) {
             std::cerr << "vorquill-headless: cannot write " << snaps[i].File << "\n";
             status = 1;
         }
+    }
+    const std::vector<bool> dumped = platform::virt::TimedCallsDone();
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        if (!dumped[i]) {
+            std::cerr << "vorquill-headless: the run ended before " << dumps[i].Time << " s for " << dumps[i].File << "\n";
+            status = 1;
+        }
+    }
+    for (const auto& file : unwritten) {
+        std::cerr << "vorquill-headless: cannot write " << file << "\n";
+        status = 1;
     }
     if (!logPath.empty()) {
         std::ofstream log(outputPath(logPath));

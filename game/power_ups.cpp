@@ -1,0 +1,61 @@
+#include "game/power_ups.h"
+
+#include <algorithm>
+
+#include "game/effects.h"
+#include "game/float_texts.h"
+#include "game/game_records.h"
+#include "game/message_queue.h"
+#include "game/ship_movement.h"
+#include "screens/screen_furniture.h"
+#include "support/number_text.h"
+#include "support/sound_effects.h"
+
+namespace game {
+
+void CollectPowerUp(int16_t Player, const GameRules& Rules) {
+    Ship& ship = Ships[Player];
+    const ShipSegment& head = ship.Seg[1];
+    support::PlaySoundEffect("vqdat\\sfx\\pup.dat");
+    PowerUp.Active = 0;
+    PowerUp.Fade = 0;
+    AddEffect(head.X, head.Y, PickUpEffect);
+    shell::WhiteFlash();
+    switch (PowerUp.Kind) {
+        case BonusPowerUp: {
+            const int32_t points = ship.Speed * 50 * (ship.MultiplierTime > 0 ? 2 : 1);
+            ship.Score += points;
+            AddCellFloatText(PowerUp.X, PowerUp.Y, support::NumberText(points));
+            MessageQueue += "Bonus " + support::NumberText(points) + "!|";
+            break;
+        }
+        case SpeedUpPowerUp:
+            PendingSpeedUp[Player] = -1;
+            support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
+            MessageQueue += "Speed Up!|";
+            break;
+        case WeaponPowerUp:
+            ship.WeaponTime = static_cast<int16_t>(ship.WeaponTime + 5);
+            MessageQueue += "Weapon!|";
+            break;
+        case GhostDrivePowerUp:
+            ship.GhostTime = static_cast<int16_t>(ship.GhostTime + Rules.GhostDriveGain);
+            MessageQueue += "Ghost Drive!|";
+            break;
+        case SpeedDownPowerUp:
+            ship.Speed = static_cast<int16_t>(std::max(ship.Speed - 1, 1));
+            MessageQueue += "Speed Down!|";
+            break;
+        case MultiplierPowerUp:
+            ship.MultiplierTime = static_cast<int16_t>(ship.MultiplierTime + 20);
+            MessageQueue += "Multiplier!|";
+            break;
+        case RefillPowerUp:
+            ship.SpeedUpCountdown = SpeedUpCountdownFull;
+            MessageQueue += "Refill!|";
+            break;
+        default: break;  // an Extra Life is never offered in the solo game
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/running_loop.h"
+
+namespace game {
+
+const RunningLoopState* RunningLoop = nullptr;
+
+}  // namespace game

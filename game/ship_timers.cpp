@@ -1,0 +1,49 @@
+#include "game/ship_timers.h"
+
+#include <algorithm>
+
+#include "game/field_items.h"
+#include "game/game_records.h"
+#include "game/message_queue.h"
+#include "game/ship_movement.h"
+#include "game/shots.h"
+#include "screens/screen_furniture.h"
+#include "support/sound_effects.h"
+
+namespace game {
+
+namespace {
+
+void RunDown(int16_t& seconds) {
+    if (seconds <= 0) return;
+    --seconds;
+    if (seconds <= 3) support::PlaySoundEffect("vqdat\\sfx\\counta.dat");
+    if (seconds == 0) support::PlaySoundEffect("vqdat\\sfx\\back.dat");
+}
+
+}  // namespace
+
+void QuarterSecondRule(int16_t Player) {
+    Ship& ship = Ships[Player];
+    ship.SpeedUpCountdown = static_cast<int16_t>(std::max(ship.SpeedUpCountdown - 1, 0));
+    if (ship.SpeedUpCountdown != 0) return;
+    PendingSpeedUp[Player] = -1;
+    ship.SpeedUpCountdown = SpeedUpCountdownFull;
+    MessageQueue += "Speed Up!|";
+    support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
+    shell::WhiteFlash();
+}
+
+void GhostDriveRule(int16_t Player) { RunDown(Ships[Player].GhostTime); }
+void MultiplierRule(int16_t Player) { RunDown(Ships[Player].MultiplierTime); }
+
+void RunSecondRules(int16_t Player, const GameRules& Rules) {
+    FoodLifeRule();
+    PowerUpLifeRule();
+    FireWeapon(Player);
+    GhostDriveRule(Player);
+    MultiplierRule(Player);
+    PowerUpSpawnRule(Rules);
+}
+
+}  // namespace game
