@@ -53,7 +53,8 @@ TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     EXPECT_TRUE(FileExists("vqdat\\sfx\\fresh.dat"));
 }
 
-TEST_F(Files, OverwritingAFilesStartKeepsItsTailAndLeavesNoTemporaryFileBehind) {
+// Overwriting a files start keeps its tail and leaves no temporary file behind.
+TEST_F(Files, OverwritingTheStartKeepsTheTailNoTemporaryFile) {
     OverwriteFileStart("vqdat\\SFX\\COUNTA.DAT", {1, 2});
     EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{1, 2, 'c'}));
     OverwriteFileStart("vqdat\\sfx\\counta.dat", {4, 5, 6, 7});
