@@ -163,8 +163,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED: RestoreFromMinimised(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: host.Refill = true; break;
         case SDL_WINDOWEVENT_EXPOSED:
-            host.Refill = true;
-            RedrawWindow();
+            // The window's surface still holds what was shown: send it again,
+            // unless it has gone with a change of size.
+            if (SDL_UpdateWindowSurface(host.Window) != 0) RedrawWindow();
             break;
         default: break;
     }
