@@ -107,7 +107,15 @@ void RedrawWindow() {
     host.Refill = host.Refill || screen->w != host.ShownWidth || screen->h != host.ShownHeight;
     host.ShownWidth = screen->w;
     host.ShownHeight = screen->h;
-    if (host.Refill) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (host.Refill) {  // black around the page; the page covers the rest
+        const SDL_Rect bands[] = {
+            {0, 0, screen->w, target.y},
+            {0, target.y + target.h, screen->w, screen->h - target.y - target.h},
+            {0, target.y, target.x, target.h},
+            {target.x + target.w, target.y, screen->w - target.x - target.w, target.h},
+        };
+        SDL_FillRects(screen, bands, 4, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
     if (fast) {
         CopyPageScaled(screen, target, factor);
     } else {  // any other pixel format, or a window smaller than the page: SDL converts and clips
