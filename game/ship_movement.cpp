@@ -148,7 +148,9 @@ void CrossingStep(int16_t Player) {
         i = m;
     }
     if (PendingSpeedUp[Player] != 0) {
-        ship.Speed = static_cast<int16_t>(std::clamp(ship.Speed + 1, 0, 8));
+        // A ship that crashed into its own body in this frame's movement stays
+        // crashed: the speed-up is used up but does not set it moving again.
+        if (ship.Speed != 0) ship.Speed = static_cast<int16_t>(std::clamp(ship.Speed + 1, 0, 8));
         PendingSpeedUp[Player] = 0;
     }
     const ShipSegment& head = ship.Seg[1];

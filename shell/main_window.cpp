@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "online/socket_events.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "screens/input_capture.h"
@@ -61,6 +62,8 @@ platform::WindowHandlers MainWindowHandlers() {
     handlers.MouseDown = &Form_MouseDown;
     handlers.FocusCheckTimer = &FocusCheckTimer_Timer;
     handlers.MusicLoopTimer = &MusicLoopTimer_Timer;
+    handlers.SocketDataArrival = &online::SocketDataArrival;
+    handlers.SocketError = &online::SocketError;
     return handlers;
 }
 

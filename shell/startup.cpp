@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/program_error.h"
+#include "online/version_check.h"
 #include "platform/window.h"
 #include "screens/program_end.h"
 #include "screens/save_file.h"
@@ -32,7 +33,7 @@ void RunStartUpSequence() {
     LoadSaveData();
     if (UpdateCheckOff == 0) {
         ShowStartUpLine("Checking for updates...");
-        // The version check joins here with the online service.
+        online::CheckForUpdates();
     }
     PlayIntro();
     RunMainMenu();

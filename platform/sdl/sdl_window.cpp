@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/display_mode.h"
+#include "platform/sdl/posix_sockets.h"
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window.h"
@@ -253,6 +254,7 @@ void DestroyWindow() {
 int RunMainWindow(const WindowHandlers& handlers) {
     host.Handlers = handlers;
     if (!CreateWindow()) return exit_status::Display;
+    posix::SetSocketTrace(&Trace);
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
     int code = exit_status::Error;
@@ -285,6 +287,7 @@ void ProcessMessages() {
     // processor rest between looks at the messages.
     if (host.Minimised && SDL_WaitEventTimeout(&event, 10)) HandleEvent(event);
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    posix::PollSockets(host.Handlers);
     host.Timers.TickDue(static_cast<int64_t>(SDL_GetTicks64()), host.Handlers);
 }
 

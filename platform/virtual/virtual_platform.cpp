@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/virtual/virtual_audio.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
 
@@ -142,6 +143,7 @@ void Reset(const Options& options) {
     m = Machine{};
     m.Opts = options;
     ResetAudio();
+    ResetPeer();
     SetFileEventHook(&FileEvent);
 }
 
@@ -278,6 +280,7 @@ void ProcessMessages() {
             Deliver(event);
         }
     }
+    PollPeer(m.Counter, m.Handlers);
     m.Timers.TickDue(m.Counter, m.Handlers);
 }
 

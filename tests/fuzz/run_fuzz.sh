@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of the fuzz build that scripts/build.sh makes (it does
 # not build anything itself):
-#   run_fuzz.sh text|save_file FOLDER [libFuzzer arguments, e.g. -max_total_time=20]
+#   run_fuzz.sh text|save_file|version_reply FOLDER [libFuzzer arguments, e.g. -max_total_time=20]
 # FOLDER is the fuzz build. Each target's corpus lives there and grows from run
-# to run: the text engine's starts from the seeds here, the save file's from a
+# to run: the text engine's starts from the seeds here, the version check's
+# from nothing, the save file's from a
 # file of a first run's defaults and the same with a long old tail (its inputs
 # go up to 256 KiB, so that saving copies tails of several of its 64 KiB
 # pieces). Findings are written there too.
@@ -21,8 +22,8 @@ binary="$out/${target}_fuzz"
 corpus="$out/$target-corpus"
 mkdir -p "$corpus"
 case $target in
-  text)
-    cp -n "$here"/seeds/* "$corpus/" 2>/dev/null || true
+  text | version_reply)
+    [[ $target == text ]] && { cp -n "$here"/seeds/* "$corpus/" 2>/dev/null || true; }
     exec "$binary" -timeout=10 -max_len=4096 -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
     ;;
   save_file)

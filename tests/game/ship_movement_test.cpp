@@ -354,15 +354,17 @@ TEST_F(Movement, OneQueuedKeyPerCrossingFourTurnsComeRound) {
     EXPECT_EQ(dirs, (std::vector<int16_t>{1, 4, 2, 3}));
 }
 
-// A pending speed up waits for the crossing step and stops at eight.
+// A pending speed-up waits for the crossing step and stops at eight. A ship at
+// speed 0 has crashed (into its own body, earlier in the same frame's
+// movement step): the speed-up is used up and leaves it crashed.
 TEST_F(Movement, ASpeedUpWaitsForTheCrossingAndStopsAtEight) {
-    for (int16_t speed : {2, 8}) {
+    for (int16_t speed : {2, 8, 0}) {
         LayStraightShip(1, 15, 12, 4, 3, speed);
         PendingSpeedUp[1] = -1;
         MoveSegments(1);
         EXPECT_EQ(Ships[1].Speed, speed);
         CrossingStep(1);
-        EXPECT_EQ(Ships[1].Speed, speed == 8 ? 8 : speed + 1);
+        EXPECT_EQ(Ships[1].Speed, speed == 8 || speed == 0 ? speed : speed + 1);
         EXPECT_EQ(PendingSpeedUp[1], 0);
     }
 }

@@ -17,6 +17,8 @@ namespace {
 
 std::function<void()> screenBody;
 std::function<void()> screenPrepare;
+void (*socketArrival)(int16_t, int32_t) = nullptr;
+void (*socketError)(int16_t, int16_t) = nullptr;
 
 void Load() {
     support::InitSound();
@@ -58,8 +60,15 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
     handlers.KeyDown = &shell::Form_KeyDown;
     handlers.KeyPress = &shell::Form_KeyPress;
     handlers.MouseDown = &shell::Form_MouseDown;
+    handlers.SocketDataArrival = socketArrival;
+    handlers.SocketError = socketError;
     platform::RunMainWindow(handlers);
     return platform::virt::EndReason();
+}
+
+void SetSocketHandlers(void (*arrival)(int16_t, int32_t), void (*error)(int16_t, int16_t)) {
+    socketArrival = arrival;
+    socketError = error;
 }
 
 const platform::Surface& SnapshotPage(size_t i) {

@@ -31,6 +31,9 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
                 const std::function<void()>& prepare = {}, const std::vector<double>& snapshots = {},
                 double timeOfDay = 43200, uint32_t startTickCount = 0);
 
+// The window's socket handlers in the runs that follow (none until given).
+void SetSocketHandlers(void (*arrival)(int16_t socket, int32_t bytesTotal), void (*error)(int16_t socket, int16_t number));
+
 // The page of snapshot i; a test failure and a blank page when it was not taken.
 const platform::Surface& SnapshotPage(size_t i);
 

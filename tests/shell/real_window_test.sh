@@ -12,33 +12,17 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-xvfb_pid=""; game_pid=""
+game_pid=""
+source "$(dirname "$0")/xvfb_session.sh"
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true; echo "presents: $(grep -c " present " "$work/trace.log")"; tail -3 "$work/trace.log"; exit 1; }
 
-# wait_for FILE PATTERN SECONDS
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until grep -q -- "$2" "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
-
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "no Xvfb display could be started"
+start_xvfb
 
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=1
 cp -r "$build/vqdat" "$work/"
@@ -60,17 +44,6 @@ timeout 10 "$build/vorquill" 2>second.log || status=$?
 [ "$status" -eq 3 ] || fail "the second copy ended with status $status, not 3"
 grep -q display second.log && fail "the second copy touched the display"
 kill -0 "$game_pid" || fail "the first copy ended"
-
-# count PATTERN: how many trace lines match
-count() { grep -c -- "$1" trace.log || true; }
-# wait_count PATTERN N SECONDS: until at least N lines match
-wait_count() {
-  local deadline=$((SECONDS + $3))
-  until [ "$(count "$1")" -ge "$2" ]; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
 
 # Another window takes the focus: the game minimises, gives the desktop back
 # (a third switch) and stands still.

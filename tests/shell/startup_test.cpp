@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "platform/display_mode.h"
+#include "platform/peer_script.h"
 #include "platform/program_error.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
@@ -105,11 +107,37 @@ TEST_F(WindowLife, TheUpdateCheckScreenHolds1sUnlessSwitchedOff) {
     EXPECT_NEAR(FirstTime("sound"), 3.0, 0.05);  // loading 1 s, "Checking for updates..." 1 s
     EXPECT_TRUE(std::filesystem::exists("vqdat/sav/Save.dat"));  // loading made the file
 
+    EXPECT_NEAR(FirstTime("connect VersionSocket"), 3.0, 0.001);  // the check: here no server is found
+
     shell::LoadSaveData();
     shell::UpdateCheckOff = -1;
     shell::SaveSaveData();
     Run(3.5);
     EXPECT_NEAR(FirstTime("sound"), 2.0, 0.05);  // straight from the loading screen to the intro
+    EXPECT_TRUE(testing_support::LogEvents("connect").empty());
+}
+
+// The score server's script, given to the machine by the load handler.
+std::vector<platform::PeerConnection> peer;
+void LoadWithPeer() {
+    platform::virt::SetPeerScript(peer);
+    shell::Form_Load();
+}
+
+// A server that never answers holds the checking screen fifteen seconds then the intro comes.
+TEST_F(WindowLife, ASilentServerHoldsTheCheckFor15sThenIntro) {
+    std::string error;
+    ASSERT_TRUE(platform::ParsePeerScript("connection\nnever\n", peer, error));
+    platform::WindowHandlers handlers = shell::MainWindowHandlers();
+    handlers.Load = &LoadWithPeer;
+    testing_support::RunScripted("", 19, handlers);
+    EXPECT_NEAR(FirstTime("close VersionSocket"), 18.0, 0.02);
+    EXPECT_NEAR(FirstTime("sound"), 18.0, 0.05);
+    for (const auto& line : platform::virt::Log()) {  // "Checking for updates..." stays
+        if (line.find(" present ") != std::string::npos) {
+            EXPECT_FALSE(std::stod(line) > 2.01 && std::stod(line) < 18) << line;
+        }
+    }
 }
 
 TEST_F(WindowLife, AMissingSaveFolderEndsInTheErrorBox) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/peer_script.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
@@ -28,7 +30,7 @@ int Usage(const std::string& problem) {
     std::cerr << "vorquill-headless: " << problem << "\n"
               << "usage: vorquill-headless --workdir DIR --seed N [--time-of-day SECONDS] [--script FILE]\n"
                  "                         [--until SECONDS] [--snap SECONDS=FILE.png]... [--dump SECONDS=FILE.json]...\n"
-                 "                         [--log FILE]\n";
+                 "                         [--log FILE] [--server FILE]\n";
     return 2;
 }
 
@@ -38,10 +40,19 @@ bool ReadNumber(const std::string& text, double& value) {
     return !text.empty() && end && *end == '\0';
 }
 
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    text = bytes.str();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string workdir, scriptPath, logPath;
+    std::string workdir, scriptPath, logPath, serverPath;
     platform::virt::Options options;
     bool haveSeed = false;
     std::vector<Snap> snaps, dumps;
@@ -70,6 +81,8 @@ int main(int argc, char** argv) {
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
                 return Usage("--snap takes SECONDS=FILE.png");
             snaps.push_back({number, value.substr(eq + 1)});
+        } else if (arg == "--server") {
+            serverPath = value;
         } else if (arg == "--dump") {
             const auto eq = value.find('=');
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
@@ -85,12 +98,15 @@ int main(int argc, char** argv) {
 
     std::vector<platform::virt::InputEvent> events;
     if (!scriptPath.empty()) {
-        std::ifstream file(scriptPath);
-        if (!file) return Usage("cannot read the script " + scriptPath);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        if (!platform::virt::ParseScript(text.str(), events, error)) return Usage(error);
+        std::string text, error;
+        if (!ReadWholeFile(scriptPath, text)) return Usage("cannot read the script " + scriptPath);
+        if (!platform::virt::ParseScript(text, events, error)) return Usage(error);
+    }
+    std::vector<platform::PeerConnection> peer;
+    if (!serverPath.empty()) {
+        std::string text, error;
+        if (!ReadWholeFile(serverPath, text)) return Usage("cannot read the server script " + serverPath);
+        if (!platform::ParsePeerScript(text, peer, error)) return Usage(error);
     }
     // Output files are named relative to where the runner was started.
     char startFolder[4096];
@@ -100,6 +116,7 @@ int main(int argc, char** argv) {
 
     platform::virt::Reset(options);
     for (const auto& event : events) platform::virt::Schedule(event);
+    platform::virt::SetPeerScript(peer);
     for (const auto& snap : snaps) platform::virt::RequestSnapshot(snap.Time);
     std::vector<std::string> unwritten;
     for (const auto& dump : dumps) {
