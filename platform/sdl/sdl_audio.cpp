@@ -64,13 +64,18 @@ struct LoadedSynth {
 };
 
 struct Audio {
+    // Opening the device (with a look at every sound system on a machine
+    // without a sound card) and loading the soundfont take longer than
+    // everything else the game does before its first screen, and nothing
+    // sounds before the intro: a thread of its own opens the device and then
+    // loads the soundfont. The window's thread takes the device over at its
+    // first effect or track, and the synthesiser when a track first starts,
+    // waiting for them if need be; until then it touches neither.
+    bool Started = false;  // OpenAudio has set the opener going (the window's thread's own)
+    std::future<void> Device;
+    std::future<LoadedSynth> Loader;
     bool Open = false;
     int Rate = OutputRate;
-    // Loading the soundfont takes longer than everything else the game does
-    // before its first screen, and nothing needs it before the first track: a
-    // thread of its own loads it, and the window's thread takes the finished
-    // synthesiser over when a track first starts (waiting for it if need be).
-    std::future<LoadedSynth> Loader;
     int32_t MasterVolume = 0;  // hundredths of a decibel, kept for a synthesiser still loading
     std::map<SoundBuffer, Buffer> Buffers;
     SoundBuffer LastBuffer = 0;
@@ -243,18 +248,48 @@ LoadedSynth LoadSynth(fluid_settings_t* settings) {
     return loaded;
 }
 
-void StartSynth() {
+// On the opener's thread: the device, the effect mixer and the music clock.
+void OpenDeviceAndMixer() {
+    QuietAlsa();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
+        return;
+    }
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", Mix_GetError());
+        return;
+    }
+    int frequency = OutputRate, channels = OutputChannels;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    audio.Rate = frequency;
+    audio.Open = true;
+    audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
+    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
+}
+
+// The opener's thread: the device first, then the synthesiser.
+LoadedSynth OpenInBackground(std::promise<void> deviceOpened) {
+    OpenDeviceAndMixer();
+    deviceOpened.set_value();
+    if (!audio.Open) return LoadedSynth{};
     // The player hears of trouble in the game's own words, not the library's.
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, nullptr, nullptr);
     audio.Settings = new_fluid_settings();
     fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
     fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
-    audio.Loader = std::async(std::launch::async, &LoadSynth, audio.Settings);
+    return LoadSynth(audio.Settings);
+}
+
+// Takes the device over, on the window's thread.
+void TakeDevice() {
+    if (audio.Device.valid()) audio.Device.get();
 }
 
 // Takes the loader's synthesiser over, on the window's thread.
 void AdoptSynth() {
+    TakeDevice();
     if (!audio.Loader.valid()) return;
     const LoadedSynth loaded = audio.Loader.get();
     if (loaded.Synth && !loaded.SoundFont)
@@ -298,32 +333,21 @@ Buffer* Find(SoundBuffer buffer) {
 }  // namespace
 
 void OpenAudio() {
-    if (audio.Open) return;
-    QuietAlsa();
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
-        return;
-    }
-    if (!OpenDevice()) {
-        std::fprintf(stderr, "vorquill: no sound (%s)\n", Mix_GetError());
-        return;
-    }
-    int frequency = OutputRate, channels = OutputChannels;
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    audio.Rate = frequency;
-    audio.Open = true;
-    audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
-    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
-    StartSynth();
+    if (audio.Started) return;
+    audio.Started = true;
+    std::promise<void> deviceOpened;
+    audio.Device = deviceOpened.get_future();
+    audio.Loader = std::async(std::launch::async, &OpenInBackground, std::move(deviceOpened));
 }
 
 void CloseAudio() {
+    if (!audio.Started) return;
+    AdoptSynth();  // an opener still at work is waited for
+    audio.Started = false;
     if (!audio.Open) return;
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
     Mix_CloseAudio();
-    AdoptSynth();  // a loader still at work is waited for
     {
         std::lock_guard<std::mutex> hold(audio.Lock);
         if (audio.Synth) delete_fluid_synth(audio.Synth);
@@ -337,6 +361,7 @@ void CloseAudio() {
 }
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
+    TakeDevice();
     const std::vector<uint8_t> bytes = ReadWholeFile(path);
     const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
     Buffer b;
@@ -408,6 +433,7 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
+    TakeDevice();
     const MidiSong parsed = ParseMidi(ReadWholeFile(path));
     auto song = std::make_shared<Track>();
     song->Messages = parsed.Messages;
@@ -459,6 +485,7 @@ void ResetMidi() {
 }
 
 int32_t MidiMusicTime() {
+    TakeDevice();
     std::lock_guard<std::mutex> hold(audio.Lock);
     return static_cast<int32_t>(audio.Rendered * 1000 / audio.Rate);
 }

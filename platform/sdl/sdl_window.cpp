@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display_mode.h"
 #include "platform/sdl/posix_sockets.h"
@@ -246,6 +247,7 @@ void DestroyWindow() {
     if (host.Window) SDL_DestroyWindow(host.Window);
     host.Window = nullptr;
     host.Refill = true;
+    CloseAudio();  // on every way out, so that a sound device still opening is waited for
     SDL_Quit();
 }
 
