@@ -27,7 +27,7 @@ void PresentFrames() {
         platform::PresentPage(page, 640, 480);
         platform::ProcessMessages();
     }
-    platform::EndProgram("done");
+    platform::EndProgram("done", platform::exit_status::Quit);
 }
 
 void PresentReal(benchmark::State& state) {
@@ -39,7 +39,7 @@ void PresentReal(benchmark::State& state) {
     running = &state;
     platform::WindowHandlers handlers;
     handlers.Activate = &PresentFrames;
-    if (platform::RunMainWindow(handlers) != 0) state.SkipWithError("no window");
+    if (platform::RunMainWindow(handlers) != platform::exit_status::Quit) state.SkipWithError("no window");
 }
 BENCHMARK(PresentReal)->Unit(benchmark::kMicrosecond);
 
