@@ -77,7 +77,7 @@ void SetMidiMasterVolume(int32_t hundredthsOfDecibel);
 // ---- Log ----
 
 // A line for the headless runner's log of sounds and music ("sound ...",
-// "music ..."); the virtual platform writes it, the real one has no log.
+// "music ..."); the virtual platform writes it, the real one to its trace.
 void LogAudioEvent(const std::string& event);
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/turbo_game.h"
 #include "platform/files.h"
+#include "play/solo_game.h"
 #include "screens/choice_menu.h"
 #include "screens/input_capture.h"
 #include "screens/modal_screens.h"
@@ -115,12 +117,23 @@ Next MainMenu(const Next& at) {
     SetOptions({"SOLO GAME", Locked("TURBO GAME", turboOpen), Locked("VERSUS GAME", versusOpen), "OPTIONS",
                 "HIGH SCORES", "SOUNDTRACK", "QUIT"});
     switch (Show(7, at.Selection)) {
-        case 1: return {Screen::Main, 1};  // the games are not joined yet: the menu stays
+        case 1:
+            FadeOutScreenAndMusic();
+            game::RunSoloGame();
+            PlayMenuTheme();
+            return {Screen::Main, 1, true};
         case 2:
-            if (!turboOpen)
+            if (!turboOpen) {
                 RefuseLocked("Achieve a combined total for all scoreboard entries of {BOLD:TRUE}20,000{BOLD:FALSE} "
                              "points or more to unlock the {BOLD:TRUE}Turbo Game{BOLD:FALSE}!");
-            return {Screen::Main, 2};  // open: the games are not joined yet, the menu stays
+                return {Screen::Main, 2};
+            }
+            FadeOutScreenAndMusic();
+            game::TurboGame = -1;
+            game::RunSoloGame();
+            PlayMenuTheme();
+            game::TurboGame = 0;
+            return {Screen::Main, 2, true};
         case 3:
             if (!versusOpen)
                 RefuseLocked("Achieve a combined total of all scoreboard entries of {BOLD:TRUE}10,000{BOLD:FALSE} "

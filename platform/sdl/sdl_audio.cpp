@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/program_error.h"
+#include "platform/sdl/sdl_trace.h"
 #include "platform/wave_file.h"
 
 namespace platform {
@@ -496,6 +497,6 @@ void SetMidiMasterVolume(int32_t hundredthsOfDecibel) {
     if (audio.Synth) fluid_synth_set_gain(audio.Synth, static_cast<float>(SynthGain(hundredthsOfDecibel)));
 }
 
-void LogAudioEvent(const std::string&) {}
+void LogAudioEvent(const std::string& event) { sdl::Trace(event); }
 
 }  // namespace platform

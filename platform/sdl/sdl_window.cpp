@@ -19,6 +19,7 @@
 #include "platform/sdl/posix_sockets.h"
 #include "platform/program_error.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_trace.h"
 #include "platform/window.h"
 #include "platform/window_timers.h"
 
@@ -49,14 +50,7 @@ volatile std::sig_atomic_t terminateRequested = 0;
 
 void OnTerminate(int) { terminateRequested = 1; }
 
-// With VORQUILL_TRACE set, the window's events are written to stderr in the
-// headless runner's log form, so that a test can follow a real run.
-void Trace(const std::string& event) {
-    static const bool on = std::getenv("VORQUILL_TRACE") != nullptr;
-    if (!on) return;
-    std::fprintf(stderr, "%.3f %s\n", static_cast<double>(SDL_GetTicks64()) / 1000.0, event.c_str());
-    std::fflush(stderr);
-}
+using sdl::Trace;
 
 void SetKey(int code, bool down) {
     if (code > 0 && code < 256) host.KeyDown[code] = down;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/turbo_game.h"
 #include "platform/files.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
@@ -229,5 +230,51 @@ TEST_P(MenuPaths, EndAsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuPaths, ::testing::ValuesIn(Paths),
                          [](const ::testing::TestParamInfo<MenuPath>& info) { return std::string(info.param.Name); });
+
+// SOLO GAME and an open TURBO GAME: the screen and the music fade out, the
+// game runs (its ship flies into the right border), then the menu theme comes
+// back with the white flash and the nuke sound, and the cursor stays on the
+// game's option, so that Enter starts the same game again. TurboGame is true
+// only while the turbo game runs.
+struct GameOption {
+    const char* Name;
+    const char* Script;  // the option chosen at 1 s and again at 14 s
+    int16_t TurboInGame;
+};
+
+int16_t turboInGame = 1, turboBackAtMenu = 1;
+
+class GamesFromTheMenu : public MainMenu, public ::testing::WithParamInterface<GameOption> {};
+
+TEST_P(GamesFromTheMenu, PlayAndComeBackToTheirOption) {
+    prepare = [] {
+        game::TurboGame = 0;  // as the program starts; a run stopped in a turbo game leaves it set
+        SaveData.HighScores[1].Score = 20000;  // the turbo game open
+        platform::virt::RequestTimedCall(9, [] { turboInGame = game::TurboGame; });
+        platform::virt::RequestTimedCall(13.5, [] { turboBackAtMenu = game::TurboGame; });
+    };
+    Run(GetParam().Script, 16);
+    EXPECT_EQ(turboInGame, GetParam().TurboInGame);
+    EXPECT_EQ(turboBackAtMenu, 0);
+
+    std::vector<std::string> events;
+    for (const auto& line : platform::virt::Log())
+        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    const auto build = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\build.dat");
+    ASSERT_NE(build, events.end());
+    EXPECT_EQ(*std::prev(build, 2), "music stop");  // the fade before the game
+    const auto crash = std::find(build, events.end(), "sound vqdat\\sfx\\nuke.dat");
+    ASSERT_NE(crash, events.end());
+    const auto theme = std::find(crash, events.end(), "music play vqdat\\thm\\5.dat looping=1 timer=1");
+    ASSERT_NE(theme, events.end());
+    const auto menuNuke = std::find(theme, events.end(), "sound vqdat\\sfx\\nuke.dat");
+    ASSERT_NE(menuNuke, events.end());
+    EXPECT_NE(std::find(menuNuke, events.end(), "sound vqdat\\sfx\\build.dat"), events.end());  // the same game again
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GamesFromTheMenu,
+                         ::testing::Values(GameOption{"Solo", "1 key 13\n14 key 13\n", 0},
+                                           GameOption{"Turbo", "1 key 40\n1.5 key 13\n14 key 13\n", -1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

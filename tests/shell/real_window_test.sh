@@ -2,10 +2,12 @@
 # The game in a real window under Xvfb: it starts and presents, a second copy
 # ends at once, it minimises when it loses the focus (the desktop mode comes
 # back and the game stands still), it is restored (640 x 480 again, and it goes
-# on), and it ends when the test ends it. A screenshot of its first frame
-# matches the headless runner's picture of the same frame. Each way of ending
-# gives its exit status: 3 for the second copy, 4 when ended from outside, 1
-# after the "Error!" box (a game whose save folder is missing).
+# on), a short solo game is played from the main menu with keys sent to the
+# window and ends in a wall, back at the menu, and the game ends when the test
+# ends it. A screenshot of its first frame matches the headless runner's
+# picture of the same frame. The frames' pacing in play is measured and shown.
+# Each way of ending gives its exit status: 3 for the second copy, 4 when ended
+# from outside, 1 after the "Error!" box (a game whose save folder is missing).
 #
 # The screen is 640 x 480, so the desktop and the game's page are the same
 # size; the trace tells the switches apart by their order.
@@ -24,7 +26,7 @@ fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.lo
 
 start_xvfb
 
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=1
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=precise
 cp -r "$build/vqdat" "$work/"
 cd "$work"
 "$build/vorquill" 2>"$work/trace.log" &
@@ -60,6 +62,65 @@ sleep 0.5
 "$build/xgrab" focus "$window"
 wait_count '^[0-9.]* display 640x480' 4 5 || fail "the game did not come back to 640 x 480"
 wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after the restore"
+
+# One short solo game from the main menu, steered with keys sent to the window
+# along the arena's inner ring (the ring just inside the border, which a new
+# arena always leaves free): right along row 13 to column 35, up to row 2, left
+# to column 2, down, and on into the bottom border. Return skips the intro and
+# then chooses SOLO GAME, the menu's first option.
+# line_after LINE TEXT: the number of the first trace line after LINE that holds TEXT
+line_after() { tail -n +$(($1 + 1)) trace.log | grep -nF -m 1 -- "$2" | cut -d: -f1 | awk -v from="$1" '{ print from + $1 }'; }
+# wait_after LINE TEXT SECONDS: until such a line comes, then its number
+wait_after() {
+  local deadline=$((SECONDS + $3)) found
+  until found=$(line_after "$1" "$2") && [ -n "$found" ]; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.005
+  done
+  echo "$found"
+}
+restored=$(wc -l < trace.log)
+deadline=$((SECONDS + 40))
+until build_line=$(line_after "$restored" 'sound vqdat\sfx\build.dat') && [ -n "$build_line" ]; do
+  [ $SECONDS -ge $deadline ] && fail "no game started from the menu"
+  xdotool key Return
+  sleep 0.7
+done
+go_line=$(wait_after "$build_line" 'sound vqdat\sfx\countB.dat' 15) || fail "the game's countdown did not end"
+# The present of the frame in which "Go!" came; the ship enters its j-th cell
+# in the 8j-th frame after it (speed 2, 16 pixels a cell), and a key pressed
+# after it entered the cell before acts there. One reader follows the trace
+# and presses each key as soon as that frame has been presented.
+go_present=$(tail -n +"$go_line" trace.log | grep -m 1 ' present ' | awk '{ print $3 }')
+turns=(12 Up 23 Left 56 Down)
+while read -r _ event number; do
+  [ "$event" = sound ] && [[ $number == *nuke.dat ]] && break  # crashed (early, when an item lay on the ring)
+  [ "$event" = present ] && [ ${#turns[@]} -gt 0 ] && [ "$number" -ge $((go_present + 8 * (turns[0] - 1) + 1)) ] || continue
+  xdotool key "${turns[1]}"
+  turns=("${turns[@]:2}")
+  [ ${#turns[@]} -gt 0 ] || break
+done < <(timeout 60 tail -n +"$go_line" -s 0.002 -f trace.log)
+kill "$!" 2>/dev/null || true  # the reader
+crash_line=$(wait_after "$go_line" 'sound vqdat\sfx\nuke.dat' 40) || fail "the ship did not crash"
+# Back at the menu: its theme, then the white flash and the nuke sound.
+theme_line=$(wait_after "$crash_line" 'music play vqdat\thm\5.dat' 10) || fail "the menu theme did not come back"
+wait_after "$theme_line" 'sound vqdat\sfx\nuke.dat' 10 >/dev/null || fail "the game did not come back to the menu"
+
+# The frame pacing in play: the periods between the presents of the game's
+# frames, from its first (which starts a game track) to the last before the crash.
+awk -v from="$build_line" -v crash="$crash_line" '
+  NR > from && /music play vqdat.thm.[123].dat/ && !start { start = NR }
+  start && NR < crash && / present / { if (last) print ($1 - last) * 1000; last = $1 }
+' trace.log | sort -n > periods.txt
+frames=$(wc -l < periods.txt)
+[ "$frames" -ge 100 ] || fail "only $frames frames of play were seen"
+awk -v n="$frames" '
+  { p[NR] = $1; sum += $1 }
+  END {
+    i50 = int(0.50 * n + 0.999); i99 = int(0.99 * n + 0.999)
+    printf "pacing in play: %d periods, mean %.3f ms, p50 %.3f ms, p99 %.3f ms, worst %.3f ms\n", n, sum / n, p[i50], p[i99], p[n]
+  }' periods.txt
+[ "$frames" -ge 500 ] || echo "note: fewer than 500 frames of play (the ship met an item on its way)"
 
 # ended_with HOW STATUS: the game has ended, HOW, with that exit status.
 ended_with() {

@@ -1,0 +1,83 @@
+#include "tests/play/solo_run.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/turbo_game.h"
+#include "platform/virtual/virtual_platform.h"
+#include "platform/window.h"
+#include "play/solo_game.h"
+#include "screens/input_capture.h"
+#include "screens/save_file.h"
+#include "screens/saved_data.h"
+#include "shell/main_window.h"
+#include "tests/play/pilot.h"
+#include "tests/test_support/virtual_machine.h"
+
+namespace solo_run {
+
+namespace {
+
+const Setup* current = nullptr;
+
+void PlayOneGame() {
+    shell::LoadSaveData();
+    shell::SaveData.ControlStyle[1] = current->Style;
+    if (current->Prepare) current->Prepare();
+    game::TurboGame = current->Turbo ? -1 : 0;  // a run stopped in a turbo game leaves it set
+    game::RunSoloGame();
+    game::TurboGame = 0;
+    if (current->AfterGame) current->AfterGame();
+}
+
+// The pilot's wake-up mark goes to the pilot; every other key to the window.
+void KeyDown(int16_t KeyCode) {
+    if (KeyCode == PilotMarkKey)
+        pilot::Wake();
+    else
+        shell::Form_KeyDown(KeyCode);
+}
+
+}  // namespace
+
+std::string Run(const Setup& setup) {
+    // Each run in a fresh copy of the data folder; the last run's goes first.
+    static std::unique_ptr<testing_support::DataFolderCopy> folder;
+    folder.reset();
+    folder = std::make_unique<testing_support::DataFolderCopy>();
+    HandedScores().clear();
+    current = &setup;
+    platform::virt::Options options;
+    options.Seed = setup.Seed;
+    options.Until = setup.Until;
+    testing_support::FreshMachine(options);
+    std::vector<platform::virt::InputEvent> events;
+    std::string error;
+    if (!platform::virt::ParseScript(setup.Script, events, error)) ADD_FAILURE() << error;
+    for (const auto& event : events) platform::virt::Schedule(event);
+    pilot::Arm();
+    platform::WindowHandlers handlers = shell::MainWindowHandlers();
+    handlers.Activate = &PlayOneGame;
+    handlers.KeyDown = &KeyDown;
+    platform::RunMainWindow(handlers);
+    current = nullptr;
+    return platform::virt::EndReason();
+}
+
+std::vector<Event> Events(const std::string& Prefix) {
+    std::vector<Event> found;
+    for (const std::string& line : platform::virt::Log()) {
+        const size_t blank = line.find(' ');
+        if (blank == std::string::npos || line.compare(blank + 1, Prefix.size(), Prefix) != 0) continue;
+        found.push_back({std::stod(line.substr(0, blank)), line.substr(blank + 1)});
+    }
+    return found;
+}
+
+std::vector<double>& HandedScores() {
+    static std::vector<double> scores;
+    return scores;
+}
+
+}  // namespace solo_run
