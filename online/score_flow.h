@@ -1,11 +1,11 @@
-// The post-game score flow: a solo or turbo game that ends with points hands
-// them over here to be tallied, entered into the local top ten, offered for
-// submission to the score server, and to announce the games it unlocks.
+// The post-game score flow after a solo or turbo game that ended with a score
+// above 0: the tally, the local top ten, the local table, the offer to submit
+// the score online with its name and password dialogue, the world table of top
+// players, and the announcements of the games this score has unlocked.
 #pragma once
 
 namespace online {
 
-// Runs the whole flow for a final Score (a whole number above 0).
 void RecordFinalScore(double Score);
 
 }  // namespace online

@@ -54,8 +54,14 @@ void CloseSocket(int16_t socket);
 
 // "Socket" or "VersionSocket", as the log names them.
 const char* SocketName(int16_t socket);
-// The text as the log writes it: CR and LF as \r and \n.
+// The text as the log writes it: CR and LF as \r and \n, and the password
+// hidden (HidePassword).
 std::string TextForLog(const std::string& text);
+// The text with the value of every password parameter "&p=" (up to the next
+// blank, "&" or line end) replaced by HiddenPassword; an empty one stays empty.
+// No log or trace shows a password.
+inline constexpr const char* HiddenPassword = "<hidden>";
+std::string HidePassword(const std::string& text);
 
 // For the platforms: the socket's slot (a subscript error for any other
 // index), and the delivery of the two events through the window's handlers.

@@ -1,5 +1,7 @@
 // What both platforms' sockets share: the remote host and port, the block
 // handed to GetData during its DataArrival event, and the events' delivery.
+#include <algorithm>
+
 #include "platform/program_error.h"
 #include "platform/tcp_client.h"
 
@@ -56,10 +58,21 @@ void DeliverSocketError(const WindowHandlers& handlers, int16_t socket, int16_t 
 
 const char* SocketName(int16_t socket) { return SocketSlot(socket) == Socket ? "Socket" : "VersionSocket"; }
 
+std::string HidePassword(const std::string& text) {
+    static const std::string parameter = "&p=";
+    std::string out = text;
+    for (size_t at = out.find(parameter); at != std::string::npos; at = out.find(parameter, at + 1)) {
+        const size_t from = at + parameter.size();
+        const size_t to = std::min(out.find_first_of(" &\r\n", from), out.size());
+        if (to > from) out.replace(from, to - from, HiddenPassword);
+    }
+    return out;
+}
+
 std::string TextForLog(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (char c : HidePassword(text)) {
         if (c == '\r')
             out += "\\r";
         else if (c == '\n')

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/turbo_game.h"
+#include "online/score_table.h"
 #include "platform/files.h"
 #include "play/solo_game.h"
 #include "screens/choice_menu.h"
@@ -24,6 +25,7 @@ using namespace support;
 namespace {
 
 const char* const MenuTheme = "vqdat\\thm\\5.dat";
+const char* const TableTheme = "vqdat\\thm\\4.dat";
 const char* const LockedStart = "{MASKMETHOD:0}";
 const char* const LockedEnd = "{MASKMETHOD:8913094}";
 
@@ -228,19 +230,34 @@ Next KeysMenu(const Next& at, int16_t player) {
     return {Screen::Options, 2};
 }
 
+// A score table under its theme, then the menu theme and the white flash.
+void ShowTable(int16_t online, const std::string& tableKey) {
+    StopMusic();
+    PlayMusic(TableTheme, -1, -1);
+    online::ShowScoreTable(0, online, "", tableKey);
+    StopMusic();
+    PlayMenuTheme();
+    LastKeyCode = 0;
+    WhiteFlash();
+}
+
 Next HighScoresMenu(const Next& at) {
     SetOptions({"YOUR SCORES", "WORLD SCORES", "BACK"});
     switch (Show(3, at.Selection)) {
-        case 1: return {Screen::HighScores, 1};  // the score tables are not joined yet: the menu stays
+        case 1: ShowTable(0, "bestscores"); return {Screen::HighScores, 1};
         case 2: return {Screen::WorldScores, 1};
         default: return {Screen::Main, 5};
     }
 }
 
 Next WorldScoresMenu(const Next& at) {
+    static const char* const tableKeys[] = {"", "topplayers", "bestscores", "besttotals", "latestscores"};
     SetOptions({"TOP PLAYERS", "BEST SCORES", "BEST TOTALS", "LATEST SCORES", "BACK"});
     const int16_t choice = Show(5, at.Selection);
-    if (choice >= 1 && choice <= 4) return {Screen::WorldScores, choice};  // not joined yet: the menu stays
+    if (choice >= 1 && choice <= 4) {
+        ShowTable(-1, tableKeys[choice]);
+        return {Screen::WorldScores, choice};
+    }
     return {Screen::HighScores, 2};
 }
 

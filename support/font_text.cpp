@@ -1,12 +1,11 @@
 #include "support/font_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "platform/surface.h"
 #include "support/display.h"
+#include "support/number_reading.h"
 #include "support/rounding.h"
 #include "support/text_routines.h"
 
@@ -46,70 +45,6 @@ const platform::Surface* StripOf(int32_t font) {
     return font >= 1 && font <= FontsWithStrips ? &FontBMP[font - 1] : nullptr;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads a number from the start of a tag's value: blanks are skipped, then an
-// optional sign, digits, a decimal point and an exponent; reading stops at the
-// first character that cannot continue the number, and no number reads as 0.
-// Too large a magnitude reads as infinity.
-double ReadNumber(const std::string& value) {
-    size_t i = 0;
-    const size_t n = value.size();
-    auto skipBlanks = [&] {
-        while (i < n && value[i] == ' ') ++i;
-    };
-    bool negative = false;
-    skipBlanks();
-    if (i < n && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-
-    std::string digits;     // the mantissa's digits, without the point
-    int64_t pointAt = -1;   // how many digits stand before the point
-    for (skipBlanks(); i < n; skipBlanks()) {
-        if (IsDigit(value[i])) {
-            digits.push_back(value[i++]);
-        } else if (value[i] == '.' && pointAt < 0) {
-            pointAt = static_cast<int64_t>(digits.size());
-            ++i;
-        } else {
-            break;
-        }
-    }
-    if (pointAt < 0) pointAt = static_cast<int64_t>(digits.size());
-
-    int64_t exponent = 0;
-    if (!digits.empty() && i < n && value[i] == 'E') {
-        size_t j = i + 1;
-        while (j < n && value[j] == ' ') ++j;
-        bool negativeExponent = false;
-        if (j < n && (value[j] == '+' || value[j] == '-')) negativeExponent = value[j++] == '-';
-        for (;; ++j) {
-            while (j < n && value[j] == ' ') ++j;
-            if (j >= n || !IsDigit(value[j])) break;
-            exponent = std::min<int64_t>(exponent * 10 + (value[j] - '0'), 1'000'000);  // far past any double
-        }
-        if (negativeExponent) exponent = -exponent;
-    }
-
-    const size_t firstNonZero = digits.find_first_not_of('0');
-    if (firstNonZero == std::string::npos) return 0.0;
-    // The decimal exponent of the leading digit decides overflow and underflow.
-    const int64_t leading = pointAt - 1 - static_cast<int64_t>(firstNonZero) + exponent;
-    double magnitude;
-    if (leading > 309) {
-        magnitude = std::numeric_limits<double>::infinity();
-    } else if (leading < -330) {
-        magnitude = 0.0;
-    } else {
-        // Normalised text "0.<digits>E<leading + 1>" for the standard reader.
-        const std::string text = "0." + digits.substr(firstNonZero) + "e" + std::to_string(leading + 1);
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-        (void)end;
-        if (error == std::errc::result_out_of_range)
-            magnitude = leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return negative ? -magnitude : magnitude;
-}
-
 // The whole number of a value, halves to even; false when it is not a finite
 // number that fits 32 bits (such a tag is ignored).
 bool WholeNumber(double value, int32_t& whole) {
@@ -134,7 +69,7 @@ void ApplyTag(const std::string& tag, PenState& pen) {
         return;
     }
     if (name == "RESCALE") {
-        const double factor = ReadNumber(value);
+        const double factor = ReadLeadingNumber(value);
         const FontCell cell = CellOf(pen.Font);
         int32_t width, height;
         if (!WholeNumber(cell.Width * factor, width) || !WholeNumber(cell.Height * factor, height)) return;
@@ -146,18 +81,18 @@ void ApplyTag(const std::string& tag, PenState& pen) {
     int32_t number;
     if (name == "FONT") {
         // Only fonts with a strip may be chosen; names from the score server may name any.
-        if (WholeNumber(ReadNumber(value), number) && number >= 1 && number <= FontsWithStrips) pen.Font = number;
+        if (WholeNumber(ReadLeadingNumber(value), number) && number >= 1 && number <= FontsWithStrips) pen.Font = number;
     } else if (name == "WIDTH") {
-        if (WholeNumber(ReadNumber(value), number)) pen.GlyphWidth = TextGlyphWidth = number;
+        if (WholeNumber(ReadLeadingNumber(value), number)) pen.GlyphWidth = TextGlyphWidth = number;
     } else if (name == "HEIGHT") {
-        if (WholeNumber(ReadNumber(value), number)) {
+        if (WholeNumber(ReadLeadingNumber(value), number)) {
             pen.GlyphHeight = TextGlyphHeight = number;
             RaiseLineHeight(number);
         }
     } else if (name == "MASKMETHOD") {
-        if (WholeNumber(ReadNumber(value), number)) pen.MaskRop = number;
+        if (WholeNumber(ReadLeadingNumber(value), number)) pen.MaskRop = number;
     } else if (name == "FONTMETHOD") {
-        if (WholeNumber(ReadNumber(value), number)) pen.PaintRop = number;
+        if (WholeNumber(ReadLeadingNumber(value), number)) pen.PaintRop = number;
     }
 }
 

@@ -53,6 +53,8 @@ struct Machine {
     int ExitStatus = 0;
 };
 
+PresentWatcher presentWatcher = nullptr;  // not part of the machine: Reset leaves it
+
 Machine& M() {
     static Machine machine;
     return machine;
@@ -212,6 +214,8 @@ int32_t DisplayHeight() { return M().DisplayH; }
 const Surface& LastPresented() { return M().Presented; }
 int32_t PresentCount() { return M().Presents; }
 
+void WatchPresents(PresentWatcher watcher) { presentWatcher = watcher; }
+
 void RequestSnapshot(double t) { M().Snaps.push_back(Snapshot{t, false, {}}); }
 std::vector<Snapshot>& Snapshots() { return M().Snaps; }
 
@@ -365,6 +369,7 @@ void PresentPage(const Surface& page, int32_t width, int32_t height) {
     BitBlt(m.Presented, 0, 0, width, height, page, 0, 0, SRCCOPY);
     ++m.Presents;
     AddLogLine("present " + std::to_string(m.Presents));
+    if (presentWatcher) presentWatcher(m.Presented, m.Presents);
 }
 
 }  // namespace platform

@@ -61,6 +61,11 @@ int32_t DisplayHeight();
 const Surface& LastPresented();
 int32_t PresentCount();
 
+// Calls watcher with the page and its number at every present, for tests
+// that follow a screen frame by frame; it stays until replaced (nullptr: none).
+using PresentWatcher = void (*)(const Surface& page, int32_t present);
+void WatchPresents(PresentWatcher watcher);
+
 // Asks for a copy of the page as last presented at or before virtual time t.
 void RequestSnapshot(double t);
 // The snapshots taken so far, in request order; Taken is false for one whose

@@ -5,6 +5,8 @@
 
 #include "game/turbo_game.h"
 #include "platform/files.h"
+#include "platform/peer_script.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/window.h"
 #include "screens/choice_menu.h"
@@ -131,6 +133,21 @@ struct MenuPath {
 
 // Keys to reach a menu from the main menu's "SOLO GAME".
 #define TO_OPTIONS "1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n"
+#define TO_HIGH_SCORES "1 key 40\n1.3 key 40\n1.6 key 40\n1.9 key 40\n2.5 key 13\n"
+
+// The menu theme, the table theme around a score table, the menu theme again.
+std::vector<std::string> TableThemeBetweenMenuThemes() {
+    return {"music play vqdat\\thm\\5.dat looping=1 timer=1", "music play vqdat\\thm\\4.dat looping=1 timer=1",
+            "music play vqdat\\thm\\5.dat looping=1 timer=1"};
+}
+
+// A score server that answers one table request.
+std::vector<platform::PeerConnection> OneTable() {
+    std::vector<platform::PeerConnection> peer;
+    std::string error;
+    platform::ParsePeerScript("connection\naccept 0\nblock 100 [SCORES]<A:5|B:4>\n", peer, error);
+    return peer;
+}
 
 const MenuPath Paths[] = {
     // The style menu marks the current style and comes back on the new one after its help.
@@ -198,11 +215,31 @@ const MenuPath Paths[] = {
     // The score menus go back to the options that led there.
     {"ScoreMenusBackToTheirOption", nullptr,
      "1 key 40\n1.3 key 40\n1.6 key 40\n1.9 key 40\n2.5 key 13\n3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n"
-     "5.6 key 40\n6 key 13\n7 key 27\n8 key 27\n",
+     "5.6 key 40\n7 key 27\n8 key 27\n",
      9,
      [] {
          EXPECT_EQ(MenuOptions.Item[5], "<HIGH SCORES>");
          EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\back.dat").size(), 2u);
+     }},
+    // YOUR SCORES shows the local table under the table theme and comes back to it.
+    {"YourScoresShowsLocalTable", nullptr,
+     TO_HIGH_SCORES "3.5 key 13\n5 key 32\n", 7,
+     [] {
+         EXPECT_EQ(testing_support::LogEvents("music play"), TableThemeBetweenMenuThemes());
+         EXPECT_EQ(testing_support::LogEvents("connect").size(), 0u);
+         EXPECT_EQ(MenuOptions.Item[1], "<YOUR SCORES>");
+     }},
+    // Each WORLD SCORES item fetches its own table and comes back to it.
+    {"WorldScoresFetchEachTable",
+     [] { platform::virt::SetPeerScript(OneTable()); },
+     TO_HIGH_SCORES "3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n6 key 13\n8 key 27\n", 10,
+     [] {
+         EXPECT_EQ(testing_support::LogEvents("music play"), TableThemeBetweenMenuThemes());
+         const auto sent = testing_support::LogEvents("send Socket");
+         ASSERT_EQ(sent.size(), 1u);
+         EXPECT_EQ(sent[0].substr(0, sent[0].find("\\r")),
+                   "send Socket GET /vorquill_highscores.php?&table=besttotals HTTP/1.1");
+         EXPECT_EQ(MenuOptions.Item[3], "<BEST TOTALS>");
      }},
     // The main menu opens with its theme, the white flash and the nuke sound.
     {"MainMenuOpensThemeFlashNuke", nullptr, "", 0.5,

@@ -8,36 +8,12 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-game_pid=""; server_pid=""
 source "$(dirname "$0")/xvfb_session.sh"
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true
-  echo "--- server:"; cat "$work/server.log" 2>/dev/null || true
-  exit 1
-}
+trap end_session EXIT
 
-host=$(sed -n 's/^ScoreServerHost:STRING=//p' "$build/CMakeCache.txt")
-[ -n "$host" ] || fail "no ScoreServerHost in the build's cache"
-
-"$build/vorquill-scoreserver" --port 0 --version v2.6.3 >"$work/server.log" 2>&1 &
-server_pid=$!
-wait_for "$work/server.log" "^listening on" 10 || fail "the score server did not start"
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.log")
-
+start_score_server --version v2.6.3
 start_xvfb
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=1 VORQUILL_TEST_LOOPBACK_PORT="$port"
-cp -r "$build/vqdat" "$work/"
-cd "$work"
-"$build/vorquill" 2>"$work/trace.log" &
-game_pid=$!
+start_game
 
 wait_for trace.log "close VersionSocket$" 30 || fail "the version check did not end"
 grep -q "^[0-9.]* connect VersionSocket $host:80$" trace.log || fail "the game did not connect to $host:80"
@@ -48,8 +24,7 @@ grep -qx -- "$expected" server.log || fail "the server did not receive the exact
 # the same reply.
 presents=$(count ' present ')
 wait_count ' present ' $((presents + 2)) 10 || fail "no update notice was presented"
-window=$(xdotool search --name '^Vorquill$' | head -n 1)
-[ -n "$window" ] || fail "no window named Vorquill"
+find_window
 "$build/xgrab" shot "$window" shot.png || fail "cannot take a screenshot"
 printf 'connection\naccept 0\nblock 0 HTTP/1.1 200 OK\\r\\n\\r\\n[Version:v2.6.3]\n' >peer.txt
 "$build/vorquill-headless" --workdir "$work" --seed 1 --server peer.txt --until 4 --snap 4=runner.png >/dev/null

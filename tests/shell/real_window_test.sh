@@ -14,27 +14,14 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-game_pid=""
 source "$(dirname "$0")/xvfb_session.sh"
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 fail() { echo "FAIL: $*"; echo "--- trace:"; grep -v " present " "$work/trace.log" 2>/dev/null || true; echo "presents: $(grep -c " present " "$work/trace.log")"; tail -3 "$work/trace.log"; exit 1; }
 
 start_xvfb
 
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" VORQUILL_TRACE=precise
-cp -r "$build/vqdat" "$work/"
-cd "$work"
-"$build/vorquill" 2>"$work/trace.log" &
-game_pid=$!
-
-wait_for trace.log "present 1$" 10 || fail "the game presented nothing"
-window=$(xdotool search --name '^Vorquill$' | head -n 1)
-[ -n "$window" ] || fail "no window named Vorquill"
+start_game precise
+find_window
 "$build/xgrab" shot "$window" shot.png || fail "cannot take a screenshot"
 grep -q "present 2$" trace.log && fail "the screenshot came too late (the second frame was already shown)"
 "$build/vorquill-headless" --workdir "$work" --seed 1 --until 1.5 --snap 1.5=runner.png >/dev/null
@@ -68,25 +55,7 @@ wait_count ' present ' $((presents + 1)) 5 || fail "the game did not go on after
 # arena always leaves free): right along row 13 to column 35, up to row 2, left
 # to column 2, down, and on into the bottom border. Return skips the intro and
 # then chooses SOLO GAME, the menu's first option.
-# line_after LINE TEXT: the number of the first trace line after LINE that holds TEXT
-line_after() { tail -n +$(($1 + 1)) trace.log | grep -nF -m 1 -- "$2" | cut -d: -f1 | awk -v from="$1" '{ print from + $1 }'; }
-# wait_after LINE TEXT SECONDS: until such a line comes, then its number
-wait_after() {
-  local deadline=$((SECONDS + $3)) found
-  until found=$(line_after "$1" "$2") && [ -n "$found" ]; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.005
-  done
-  echo "$found"
-}
-restored=$(wc -l < trace.log)
-deadline=$((SECONDS + 40))
-until build_line=$(line_after "$restored" 'sound vqdat\sfx\build.dat') && [ -n "$build_line" ]; do
-  [ $SECONDS -ge $deadline ] && fail "no game started from the menu"
-  xdotool key Return
-  sleep 0.7
-done
-go_line=$(wait_after "$build_line" 'sound vqdat\sfx\countB.dat' 15) || fail "the game's countdown did not end"
+start_solo_game
 # The present of the frame in which "Go!" came; the ship enters its j-th cell
 # in the 8j-th frame after it (speed 2, 16 pixels a cell), and a key pressed
 # after it entered the cell before acts there. One reader follows the trace

@@ -17,12 +17,12 @@ std::string Submit(const std::string& n, const std::string& s, const std::string
 
 // The score service answers the version check and refuses an older game elsewhere.
 TEST(ScoreService, AnswersTheVersionRefusesOlderGamesElsewhere) {
-    scoreserver::ScoreService service({"v2.6.3", {}});
+    scoreserver::ScoreService service({"v2.6.3", {}, {}});
     EXPECT_EQ(service.AnswerBody(Request("/checkversion")), "[Version:v2.6.3]");
     EXPECT_EQ(service.AnswerBody(Submit("Pilot7", "98760", "28")), "[WRONG_VERSION]");
     EXPECT_EQ(service.AnswerBody(Request("/vorquill_highscores.php?&table=topplayers")), "[WRONG_VERSION]");
     EXPECT_EQ(service.AnswerBody(Request("/checkversion", "2.6.0")), "[Version:v2.6.3]");
-    scoreserver::ScoreService same({"v2.6", {}});  // a revision of 0 is not written
+    scoreserver::ScoreService same({"v2.6", {}, {}});  // a revision of 0 is not written
     EXPECT_EQ(same.AnswerBody(Request("/vorquill_highscores.php?&table=latestscores", "2.6.0")).substr(0, 8), "[SCORES]");
     const std::string whole = service.Answer(Request("/checkversion"));
     EXPECT_EQ(whole, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 16\r\nConnection: close\r\n\r\n"
@@ -31,7 +31,7 @@ TEST(ScoreService, AnswersTheVersionRefusesOlderGamesElsewhere) {
 
 // The score service takes a submission with its check and password and shows it in the tables.
 TEST(ScoreService, TakesACheckedSubmissionAndShowsItInTables) {
-    scoreserver::ScoreService service({"v2.6.2", {{"Star Pilot", "secret 1"}}});
+    scoreserver::ScoreService service({"v2.6.2", {{"Star Pilot", "secret 1"}}, {}});
     const struct {
         std::string Request, Answer;
     } cases[] = {

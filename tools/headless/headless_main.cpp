@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
                 return Usage("--snap takes SECONDS=FILE.png");
             snaps.push_back({number, value.substr(eq + 1)});
-        } else if (arg == "--server") {
-            serverPath = value;
         } else if (arg == "--dump") {
             const auto eq = value.find('=');
             if (eq == std::string::npos || !ReadNumber(value.substr(0, eq), number) || eq + 1 >= value.size())
                 return Usage("--dump takes SECONDS=FILE.json");
             dumps.push_back({number, value.substr(eq + 1)});
+        } else if (arg == "--server") {
+            serverPath = value;
         } else if (arg == "--log") {
             logPath = value;
         } else {

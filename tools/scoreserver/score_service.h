@@ -12,6 +12,9 @@ namespace scoreserver {
 struct ServiceSettings {
     std::string Version = "v2.6.2";             // the current version, as the game writes it
     std::map<std::string, std::string> Passwords;  // names that need a password
+    // Names whose submissions are answered with a body of their own (a marker
+    // such as "[WRONG_VERSION]", or anything else) and are not recorded.
+    std::map<std::string, std::string> Answers;
 };
 
 class ScoreService {

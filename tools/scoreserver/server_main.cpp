@@ -23,7 +23,7 @@ using scoreserver::Connection;
 int Usage(const std::string& problem) {
     std::cerr << "vorquill-scoreserver: " << problem << "\n"
               << "usage: vorquill-scoreserver [--port N] [--version vX.Y.Z] [--password NAME=PASSWORD]...\n"
-                 "                            [--score NAME=SCORE]... [--script FILE]\n";
+                 "                            [--answer NAME=TEXT]... [--score NAME=SCORE]... [--script FILE]\n";
     return 2;
 }
 
@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
             settings.Version = value;
         } else if (arg == "--password" && eq != std::string::npos) {
             settings.Passwords[value.substr(0, eq)] = value.substr(eq + 1);
+        } else if (arg == "--answer" && eq != std::string::npos) {
+            settings.Answers[value.substr(0, eq)] = value.substr(eq + 1);
         } else if (arg == "--score" && eq != std::string::npos) {
             scores.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (arg == "--script") {
