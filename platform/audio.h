@@ -9,7 +9,9 @@ namespace platform {
 
 // Opens the sound device, the effect mixer and the synthesiser. When no sound
 // device can be opened the sound goes to a silent output that keeps time, so
-// the program still runs.
+// the program still runs. The real platform does the opening on a thread of
+// its own and returns at once; the first call below that needs the device or
+// the synthesiser waits for it.
 void OpenAudio();
 // Releases the device and the synthesiser. Buffers made before stay valid
 // handles but are silent and report that they are stopped.

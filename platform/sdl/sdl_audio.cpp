@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,9 +58,26 @@ struct Track {
     int32_t LengthMs = 0;
 };
 
+// The synthesiser with its soundfont, as the loader makes it.
+struct LoadedSynth {
+    fluid_synth_t* Synth = nullptr;
+    bool SoundFont = false;
+};
+
 struct Audio {
+    // Opening the device (with a look at every sound system on a machine
+    // without a sound card) and loading the soundfont take longer than
+    // everything else the game does before its first screen, and nothing
+    // sounds before the intro: a thread of its own opens the device and then
+    // loads the soundfont. The window's thread takes the device over at its
+    // first effect or track, and the synthesiser when a track first starts,
+    // waiting for them if need be; until then it touches neither.
+    bool Started = false;  // OpenAudio has set the opener going (the window's thread's own)
+    std::future<void> Device;
+    std::future<LoadedSynth> Loader;
     bool Open = false;
     int Rate = OutputRate;
+    int32_t MasterVolume = 0;  // hundredths of a decibel, kept for a synthesiser still loading
     std::map<SoundBuffer, Buffer> Buffers;
     SoundBuffer LastBuffer = 0;
     std::vector<bool> ChannelTaken;
@@ -186,6 +204,20 @@ void RenderMusic(void*, Uint8* stream, int length) {
     audio.Rendered += frames;
 }
 
+// Without a sound card ALSA writes its own errors to stderr as SDL looks for a
+// device; the game says so in one line of its own instead. The library is the
+// one that SDL loads for its ALSA driver, so the handler set here is the one it
+// uses.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");  // kept loaded for good
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(library, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaError);
+}
+
 bool OpenDevice() {
     if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0) return true;
     std::fprintf(stderr, "vorquill: no sound device (%s); playing to a silent output\n", Mix_GetError());
@@ -196,25 +228,76 @@ bool OpenDevice() {
     return Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr, 0) == 0;
 }
 
-void OpenSynth() {
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    audio.Settings = new_fluid_settings();
-    fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
-    fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
-    fluid_synth_t* synth = new_fluid_synth(audio.Settings);
-    if (!synth) return;
-    bool loaded = false;
+// Hundredths of a decibel as a linear factor.
+double Gain(int32_t hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDecibel / 2000.0); }
+
+double SynthGain(int32_t hundredthsOfDecibel) {
+    return std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0);
+}
+
+// On the loader's thread: touches nothing but the settings and its own synthesiser.
+LoadedSynth LoadSynth(fluid_settings_t* settings) {
+    LoadedSynth loaded;
+    loaded.Synth = new_fluid_synth(settings);
+    if (!loaded.Synth) return loaded;
     for (const char* path : SoundFontPaths) {
-        if (::access(path, R_OK) == 0 && fluid_synth_sfload(synth, path, 1) != FLUID_FAILED) {
-            loaded = true;
+        if (::access(path, R_OK) == 0 && fluid_synth_sfload(loaded.Synth, path, 1) != FLUID_FAILED) {
+            loaded.SoundFont = true;
             break;
         }
     }
-    if (!loaded) std::fprintf(stderr, "vorquill: no General MIDI soundfont found; the music is silent\n");
+    return loaded;
+}
+
+// On the opener's thread: the device, the effect mixer and the music clock.
+void OpenDeviceAndMixer() {
+    QuietAlsa();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
+        return;
+    }
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "vorquill: no sound (%s)\n", Mix_GetError());
+        return;
+    }
+    int frequency = OutputRate, channels = OutputChannels;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    audio.Rate = frequency;
+    audio.Open = true;
+    audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
+    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
+}
+
+// The opener's thread: the device first, then the synthesiser.
+LoadedSynth OpenInBackground(std::promise<void> deviceOpened) {
+    OpenDeviceAndMixer();
+    deviceOpened.set_value();
+    if (!audio.Open) return LoadedSynth{};
+    // The player hears of trouble in the game's own words, not the library's.
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+    audio.Settings = new_fluid_settings();
+    fluid_settings_setnum(audio.Settings, "synth.sample-rate", audio.Rate);
+    fluid_settings_setint(audio.Settings, "synth.midi-channels", 16);
+    return LoadSynth(audio.Settings);
+}
+
+// Takes the device over, on the window's thread.
+void TakeDevice() {
+    if (audio.Device.valid()) audio.Device.get();
+}
+
+// Takes the loader's synthesiser over, on the window's thread.
+void AdoptSynth() {
+    TakeDevice();
+    if (!audio.Loader.valid()) return;
+    const LoadedSynth loaded = audio.Loader.get();
+    if (loaded.Synth && !loaded.SoundFont)
+        std::fprintf(stderr, "vorquill: no General MIDI soundfont found; the music is silent\n");
+    if (loaded.Synth) fluid_synth_set_gain(loaded.Synth, static_cast<float>(SynthGain(audio.MasterVolume)));
     std::lock_guard<std::mutex> hold(audio.Lock);
-    audio.Synth = synth;
+    audio.Synth = loaded.Synth;
 }
 
 int FreeChannel() {
@@ -248,32 +331,20 @@ Buffer* Find(SoundBuffer buffer) {
     return it == audio.Buffers.end() || !it->second.Chunk ? nullptr : &it->second;
 }
 
-// Hundredths of a decibel as a linear factor.
-double Gain(int32_t hundredthsOfDecibel) { return std::pow(10.0, hundredthsOfDecibel / 2000.0); }
-
 }  // namespace
 
 void OpenAudio() {
-    if (audio.Open) return;
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
-        return;
-    }
-    if (!OpenDevice()) {
-        std::fprintf(stderr, "vorquill: no sound (%s)\n", Mix_GetError());
-        return;
-    }
-    int frequency = OutputRate, channels = OutputChannels;
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    audio.Rate = frequency;
-    audio.Open = true;
-    audio.ChannelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(64)), false);
-    Mix_HookMusic(&RenderMusic, nullptr);  // the music clock starts with the device
-    OpenSynth();
+    if (audio.Started) return;
+    audio.Started = true;
+    std::promise<void> deviceOpened;
+    audio.Device = deviceOpened.get_future();
+    audio.Loader = std::async(std::launch::async, &OpenInBackground, std::move(deviceOpened));
 }
 
 void CloseAudio() {
+    if (!audio.Started) return;
+    AdoptSynth();  // an opener still at work is waited for
+    audio.Started = false;
     if (!audio.Open) return;
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
@@ -291,6 +362,7 @@ void CloseAudio() {
 }
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
+    TakeDevice();
     const std::vector<uint8_t> bytes = ReadWholeFile(path);
     const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
     Buffer b;
@@ -362,6 +434,7 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
+    TakeDevice();
     const MidiSong parsed = ParseMidi(ReadWholeFile(path));
     auto song = std::make_shared<Track>();
     song->Messages = parsed.Messages;
@@ -383,6 +456,7 @@ int32_t MidiSegmentLength(MidiSegment segment) {
 }
 
 MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
+    AdoptSynth();
     std::unique_lock<std::mutex> hold(audio.Lock);
     if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
     ResetSynth(hold);
@@ -412,14 +486,15 @@ void ResetMidi() {
 }
 
 int32_t MidiMusicTime() {
+    TakeDevice();
     std::lock_guard<std::mutex> hold(audio.Lock);
     return static_cast<int32_t>(audio.Rendered * 1000 / audio.Rate);
 }
 
 void SetMidiMasterVolume(int32_t hundredthsOfDecibel) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    if (audio.Synth)
-        fluid_synth_set_gain(audio.Synth, static_cast<float>(std::clamp(SynthBaseGain * Gain(hundredthsOfDecibel), 0.0, 10.0)));
+    audio.MasterVolume = hundredthsOfDecibel;
+    if (audio.Synth) fluid_synth_set_gain(audio.Synth, static_cast<float>(SynthGain(hundredthsOfDecibel)));
 }
 
 void LogAudioEvent(const std::string& event) { sdl::Trace(event); }

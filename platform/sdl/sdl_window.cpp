@@ -11,7 +11,9 @@
 #include <ctime>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display_mode.h"
 #include "platform/sdl/posix_sockets.h"
@@ -29,8 +31,12 @@ constexpr int PageWidth = 640, PageHeight = 480;
 struct Host {
     WindowHandlers Handlers;
     SDL_Window* Window = nullptr;
-    SDL_Renderer* Renderer = nullptr;
-    SDL_Texture* Page = nullptr;
+    // The last page presented (colours 0x00BBGGRR), shown again when the window
+    // is exposed or changes size.
+    std::vector<uint32_t> Page = std::vector<uint32_t>(static_cast<size_t>(PageWidth) * PageHeight);
+    std::vector<uint32_t> Row;  // one row of the page as the window's pixels, scaled
+    bool Refill = true;         // the whole window is to be drawn anew, black around the page
+    int ShownWidth = 0, ShownHeight = 0;  // the window's size at the last redraw
     bool Minimised = false;
     bool InFront = true;
     bool KeyDown[256] = {};
@@ -57,12 +63,75 @@ void RestoreFromMinimised() {
     Call(host.Handlers.Resize);
 }
 
+// The page into a window surface of 32-bit pixels with 8 bits a colour, each
+// page pixel a factor x factor block, at target (which lies inside the surface).
+void CopyPageScaled(SDL_Surface* screen, const SDL_Rect& target, int factor) {
+    const SDL_PixelFormat& format = *screen->format;
+    host.Row.resize(static_cast<size_t>(target.w));
+    auto* pixels = static_cast<uint8_t*>(screen->pixels) + target.x * 4;
+    for (int y = 0; y < PageHeight; ++y) {
+        const uint32_t* source = host.Page.data() + static_cast<size_t>(y) * PageWidth;
+        uint32_t* out = host.Row.data();
+        for (int x = 0; x < PageWidth; ++x) {
+            const uint32_t colour = source[x];
+            const uint32_t pixel = (colour & 0xFF) << format.Rshift | (colour >> 8 & 0xFF) << format.Gshift |
+                                   (colour >> 16 & 0xFF) << format.Bshift | format.Amask;
+            for (int i = 0; i < factor; ++i) *out++ = pixel;
+        }
+        for (int i = 0; i < factor; ++i)
+            std::memcpy(pixels + static_cast<ptrdiff_t>(target.y + y * factor + i) * screen->pitch, host.Row.data(),
+                        host.Row.size() * 4);
+    }
+}
+
+// Shows the last page: scaled by the largest whole factor that fits the window
+// (at least 1) and centred on black. The page goes straight into the window's
+// own surface (on X11 a shared-memory image), so no renderer and no OpenGL
+// driver are loaded: on a machine without a graphics card that driver would be
+// Mesa's software OpenGL, which costs more memory and start-up time than the
+// rest of the game, for a copy that the processor makes anyway.
 void RedrawWindow() {
-    if (!host.Renderer) return;
-    SDL_SetRenderDrawColor(host.Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(host.Renderer);
-    SDL_RenderCopy(host.Renderer, host.Page, nullptr, nullptr);
-    SDL_RenderPresent(host.Renderer);
+    if (!host.Window) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(host.Window);
+    if (!screen) return;
+    const int factor = std::max(1, std::min(screen->w / PageWidth, screen->h / PageHeight));
+    SDL_Rect target{(screen->w - PageWidth * factor) / 2, (screen->h - PageHeight * factor) / 2, PageWidth * factor,
+                    PageHeight * factor};
+    const bool fast = screen->format->BytesPerPixel == 4 && screen->format->Rloss == 0 &&
+                      screen->format->Gloss == 0 && screen->format->Bloss == 0 && target.x >= 0 && target.y >= 0;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    host.Refill = host.Refill || screen->w != host.ShownWidth || screen->h != host.ShownHeight;
+    host.ShownWidth = screen->w;
+    host.ShownHeight = screen->h;
+    if (host.Refill) {  // black around the page; the page covers the rest
+        const SDL_Rect bands[] = {
+            {0, 0, screen->w, target.y},
+            {0, target.y + target.h, screen->w, screen->h - target.y - target.h},
+            {0, target.y, target.x, target.h},
+            {target.x + target.w, target.y, screen->w - target.x - target.w, target.h},
+        };
+        SDL_FillRects(screen, bands, 4, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
+    if (fast) {
+        CopyPageScaled(screen, target, factor);
+    } else {  // any other pixel format, or a window smaller than the page: SDL converts and clips
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormatFrom(host.Page.data(), PageWidth, PageHeight, 32,
+                                                               PageWidth * 4, SDL_PIXELFORMAT_XBGR8888);
+        if (page) {
+            SDL_Rect clipped = target;
+            SDL_BlitScaled(page, nullptr, screen, &clipped);
+            SDL_FreeSurface(page);
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    const SDL_Rect whole{0, 0, screen->w, screen->h};
+    SDL_Rect shown;
+    if (host.Refill || !SDL_IntersectRect(&target, &whole, &shown)) {
+        SDL_UpdateWindowSurface(host.Window);
+    } else {
+        SDL_UpdateWindowSurfaceRects(host.Window, &shown, 1);  // the black around it stays as it is
+    }
+    host.Refill = false;
 }
 
 // Typed characters arrive as UTF-8; the game takes single-byte codes only.
@@ -96,7 +165,12 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             }
             break;
         case SDL_WINDOWEVENT_RESTORED: RestoreFromMinimised(); break;
-        case SDL_WINDOWEVENT_EXPOSED: RedrawWindow(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: host.Refill = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window's surface still holds what was shown: send it again,
+            // unless it has gone with a change of size.
+            if (SDL_UpdateWindowSurface(host.Window) != 0) RedrawWindow();
+            break;
         default: break;
     }
 }
@@ -133,7 +207,7 @@ void HandleEvent(const SDL_Event& event) {
 
 bool CreateWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's surface without OpenGL
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!(x11 && *x11) && !(wayland && *wayland)) {
@@ -153,14 +227,7 @@ bool CreateWindow() {
     }
     host.Window = SDL_CreateWindow("Vorquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PageWidth, PageHeight,
                                    SDL_WINDOW_HIDDEN);
-    if (host.Window) host.Renderer = SDL_CreateRenderer(host.Window, -1, 0);
-    if (host.Renderer) {
-        SDL_RenderSetLogicalSize(host.Renderer, PageWidth, PageHeight);
-        SDL_RenderSetIntegerScale(host.Renderer, SDL_TRUE);  // a whole factor, centred on black
-        host.Page = SDL_CreateTexture(host.Renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                      PageWidth, PageHeight);
-    }
-    if (!host.Page) {
+    if (!host.Window || !SDL_GetWindowSurface(host.Window)) {
         std::fprintf(stderr, "vorquill: cannot create the game window: %s\n", SDL_GetError());
         SDL_Quit();
         return false;
@@ -171,12 +238,10 @@ bool CreateWindow() {
 
 void DestroyWindow() {
     if (host.Window) SDL_SetWindowFullscreen(host.Window, 0);  // the desktop comes back
-    if (host.Page) SDL_DestroyTexture(host.Page);
-    if (host.Renderer) SDL_DestroyRenderer(host.Renderer);
     if (host.Window) SDL_DestroyWindow(host.Window);
-    host.Page = nullptr;
-    host.Renderer = nullptr;
     host.Window = nullptr;
+    host.Refill = true;
+    CloseAudio();  // on every way out, so that a sound device still opening is waited for
     SDL_Quit();
 }
 
@@ -319,10 +384,12 @@ int32_t ChangeDisplayMode(int32_t width, int32_t height) {
 }
 
 void PresentPage(const Surface& page, int32_t width, int32_t height) {
-    if (!host.Page || page.Width < PageWidth || page.Height < PageHeight || width != PageWidth ||
+    if (!host.Window || page.Width < PageWidth || page.Height < PageHeight || width != PageWidth ||
         height != PageHeight)
         return;
-    SDL_UpdateTexture(host.Page, nullptr, page.Pixels.data(), page.Width * 4);
+    for (int y = 0; y < PageHeight; ++y)
+        std::copy_n(page.Pixels.data() + static_cast<size_t>(y) * page.Width, PageWidth,
+                    host.Page.data() + static_cast<size_t>(y) * PageWidth);
     RedrawWindow();
     Trace("present " + std::to_string(++presents));
 }

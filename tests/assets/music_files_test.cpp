@@ -134,7 +134,7 @@ TEST(MidiTempoMap, SecondsFollowTempoChanges) {
 
 class MusicFileTest : public testing::TestWithParam<int> {};
 
-TEST_P(MusicFileTest, IsAGeneralMidiTrackOfOneToThreeMinutes) {
+TEST_P(MusicFileTest, IsGeneralMidiOf1To3Minutes) {
     const std::string path = std::string(VQDAT_DIR) + "/thm/" + std::to_string(GetParam()) + ".dat";
     const auto bytes = ReadWholeFile(path);
     ASSERT_FALSE(bytes.empty()) << path;

@@ -4,6 +4,7 @@
 // effect has ended and the music is stopped. This test runs in real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,7 @@ Level Measure(const std::string& file, int32_t fromMs, int32_t toMs) {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
+TEST(AudioDevice, EffectAndTrackSoundWhilePlayingThenSilence) {
     const testing_support::WorkFolder folder("AudioDevice");
     const std::string output = folder.Path() + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -92,6 +93,49 @@ TEST(AudioDevice, AnEffectAndATrackSoundWhileTheyPlayAndAreSilentAfterwards) {
             EXPECT_LT(level.Maximum, 0.001);
         }
     }
+}
+
+// The soundfont loads while the game starts; a track started at once waits
+// for it and is heard from its start.
+TEST(AudioDevice, ATrackStartedAtOnceWaitsForTheSoundfont) {
+    const testing_support::WorkFolder folder("AudioFirstTrack");
+    const std::string output = folder.Path() + "/mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    audio_fixtures::WriteFile("vqdat/thm/1.dat", audio_fixtures::Song(5000, 19));
+
+    InitSound();
+    SetMusicVolume(50);
+    PlayMusic("vqdat\\thm\\1.dat", 0, -1);
+    const int32_t musicAt = MusicStartTime;
+    EXPECT_EQ(IsMusicPlaying(), -1);
+    Sleep(600);
+    const int32_t stoppedAt = platform::MidiMusicTime();
+    ShutdownSound();
+
+    const Level level = Measure(output, musicAt + 50, stoppedAt - 50);
+    ASSERT_GE(level.Maximum, 0) << "sox measured nothing";
+    EXPECT_GT(level.Rms, 0.01);
+}
+
+// Without a sound card the player reads the game's own line, not the sound
+// libraries' messages. ALSA is set up here for a card that is not there.
+TEST(AudioDevice, WithoutASoundCardOnlyTheGamesLineIsPrinted) {
+    const testing_support::WorkFolder folder("AudioNoCard");
+    const std::string config = "pcm.!default { type hw card NoSuchCard }\n";
+    audio_fixtures::WriteFile("alsa.conf", audio_fixtures::Bytes(config.begin(), config.end()));
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (folder.Path() + "/alsa.conf").c_str(), 1);
+    audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::WaveTone(0.3));
+
+    testing::internal::CaptureStderr();
+    InitSound();
+    PlaySoundEffect("vqdat\\sfx\\eat.dat");
+    ShutdownSound();
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(said.rfind("vorquill: no sound device", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ void PrintTo(const MinimiseCase& c, std::ostream* out) { *out << c.Name; }
 
 class MusicMinimised : public Music, public ::testing::WithParamInterface<MinimiseCase> {};
 
-TEST_P(MusicMinimised, RestoreResumesAtTheTimePlayed) {
+TEST_P(MusicMinimised, ResumesAtTimePlayed) {
     const MinimiseCase& c = GetParam();
     for (const auto& [from, to] : c.Minimised) MinimiseBetween(from, to);
     RunInGameWindow([&] {
@@ -166,10 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MusicMinimised,
     ::testing::Values(
         MinimiseCase{"Once", Long, 0, {{1.0, 2.0}}, {1000}, 10.9, -1},
-        MinimiseCase{"TwiceAtTheSumOfTheStretches", Long, 0, {{1.0, 2.0}, {2.5, 4.0}}, {1000, 1500}, 12.4, -1},
-        MinimiseCase{"NearItsEndItEndsOnTime", Game, 0, {{1.0, 2.0}}, {1000}, 2.55, 0},
-        MinimiseCase{"AlreadyEndedAtTimeSinceStartModuloLength", Short, 0, {{1.2, 2.0}}, {200}, 2.25, -1},
-        MinimiseCase{"ALoopingThemeGetsItsTimerBack", Theme, -1, {{0.1, 0.5}}, {100}, 0.65, -1}),
+        // Twice: at the sum of the stretches played.
+        MinimiseCase{"Twice", Long, 0, {{1.0, 2.0}, {2.5, 4.0}}, {1000, 1500}, 12.4, -1},
+        // Near its end: it ends on time.
+        MinimiseCase{"NearItsEnd", Game, 0, {{1.0, 2.0}}, {1000}, 2.55, 0},
+        // Already ended: at the time since its start modulo its length.
+        MinimiseCase{"AlreadyEnded", Short, 0, {{1.2, 2.0}}, {200}, 2.25, -1},
+        // A looping theme gets its timer back.
+        MinimiseCase{"LoopingTheme", Theme, -1, {{0.1, 0.5}}, {100}, 0.65, -1}),
     [](const ::testing::TestParamInfo<MinimiseCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(Music, PauseStopsTheLoopTimerAndTheTrack) {

@@ -49,7 +49,8 @@ protected:
     testing_support::WorkFolder folder_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
-TEST_F(RealWave, AHugeDeclaredDataSizeTakesNoMoreMemoryThanTheSamplesThere) {
+// A huge declared data size takes no more memory than the samples there.
+TEST_F(RealWave, AHugeDeclaredSizeTakesOnlyTheSamplesMemory) {
     audio_fixtures::WriteFile("vqdat/sfx/eat.dat", With32(WaveTone(0.3), DataSize, 0xFFFFFFF0));
     platform::SoundBuffer buffer = 0;
     {

@@ -49,7 +49,7 @@ TEST_F(SoundEffects, The29thEffectTakesChannel1AndCutsOffTheFirst) {
     EXPECT_EQ(SoundLines(), 29u);
 }
 
-TEST_F(SoundEffects, TwoEffectsInOneFrameSoundTogetherOnConsecutiveChannels) {
+TEST_F(SoundEffects, TwoInOneFrameSoundTogetherOnNextChannels) {
     RunInGameWindow([] {
         PlaySoundEffect(Short);
         PlaySoundEffect(Long);
@@ -86,7 +86,7 @@ TEST_F(SoundEffects, WhetherAChannelPlaysAndLoops) {
     });
 }
 
-TEST_F(SoundEffects, EffectsCutOffByAMinimiseDoNotResumeAndTheNextPlaysNormally) {
+TEST_F(SoundEffects, CutOffByAMinimiseTheyStayOffTheNextPlays) {
     audio_tests::MinimiseBetween(0.5, 1.0);
     RunInGameWindow([] {
         PlaySoundEffect(Long);
@@ -120,7 +120,7 @@ TEST_F(SoundEffects, StopAllSoundsWithNoBankDoesNothing) {
     });
 }
 
-TEST_F(SoundEffects, PausedChannelsResumeWhereTheyStoppedAndRewoundOnesStaySilent) {
+TEST_F(SoundEffects, PausedResumeWhereTheyStoppedRewoundStayOff) {
     RunInGameWindow([] {
         PlaySoundEffect(Long);                // channel 1, once
         PlaySoundEffect(Long, 0, 0, -1, 0);   // channel 2, looping

@@ -83,7 +83,7 @@ TEST(WaveFile, ADataChunkCutShortPlaysTheWholeFramesThatAreThere) {
 
 // What the real sound code gives its decoder: the frames that are there behind
 // sizes that say exactly that, in the file's own format.
-TEST(WaveFile, APlainCopyHoldsTheWholeFramesThatAreThereWhateverTheHeaderSays) {
+TEST(WaveFile, APlainCopyHoldsTheWholeFramesThere) {
     Bytes lying = WaveTone(0.1, 8000, 2, 16);  // 800 frames of 4 bytes
     for (int i = 0; i < 4; ++i) lying[40 + i] = 0xFF;  // data declared 4 GiB long
     lying.resize(lying.size() - 4 * 300 - 2);          // 499.5 frames there
@@ -150,7 +150,7 @@ TEST(MidiFile, LengthFollowsTheTempoMapToTheLastEvent) {
     EXPECT_EQ(parsed.Messages[1].Micros, 1500000);  // 1 s at the old tempo, then half a quarter at the new one
 }
 
-TEST(MidiFile, TracksAreMergedInTimeAndTheTempoOfTheFirstTrackRulesThemAll) {
+TEST(MidiFile, TracksMergeInTimeUnderTheFirstTracksTempo) {
     const Bytes conductor = TrackChunk({{0, Tempo(250000)}, {960, EndOfTrack()}});  // 2 beats a second
     const Bytes melody = TrackChunk({{0, {0xC1, 5}},
                                      {480, {0x91, 67, 90}},

@@ -1,28 +1,53 @@
 #!/usr/bin/env bash
-# Builds a fuzz target of this folder's project with clang into the folder
-# given first and runs it with the remaining libFuzzer arguments (e.g.
-# -max_total_time=20). The target is named second (default text_fuzz, whose
-# corpus starts from seeds/; another target's from NAME_seeds/ when there is
-# one, score_table_seeds/ for score_table_fuzz); the corpus lives in that
-# folder and grows from run to run.
-#   run_fuzz.sh OUT [TARGET] [LIBFUZZER ARGS...]
+# Runs one fuzz target of the fuzz build that scripts/build.sh makes (it does
+# not build anything itself):
+#   run_fuzz.sh TARGET FOLDER [libFuzzer arguments, e.g. -max_total_time=20]
+# TARGET is text, save_file, version_reply or score_table (the program
+# TARGET_fuzz); FOLDER is the fuzz build. Each target's corpus lives there and
+# grows from run to run: the text engine's starts from seeds/ here, another
+# target's from TARGET_seeds/ when there is one, and the save file's from a
+# file of a first run's defaults and the same with a long old tail (its inputs
+# go up to 256 KiB, so that saving copies tails of several of its 64 KiB
+# pieces). Findings are written there too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-out=$1
-shift
-target=text_fuzz
-if [[ $# -gt 0 && $1 != -* ]]; then
-  target=$1
-  shift
+target=$1
+binary="$2/${target}_fuzz"
+shift 2
+if [[ ! -x $binary ]]; then
+  echo "the fuzz target is not built: $binary (scripts/build.sh builds it)" >&2
+  exit 1
 fi
-cmake -S "$here" -B "$out" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out" --target "$target"
-corpus=corpus
-[[ $target == text_fuzz ]] || corpus=corpus-$target
-mkdir -p "$out/$corpus"
-seeds=$here/seeds
-[[ $target == text_fuzz ]] || seeds=$here/${target%_fuzz}_seeds
-[[ -d $seeds ]] && { cp -n "$seeds"/* "$out/$corpus/" 2>/dev/null || true; }
-cd "$out"
-exec "./$target" -timeout=10 -max_len=4096 -print_final_stats=1 "$@" "$corpus"
+out=$(cd "$(dirname "$binary")" && pwd)  # absolute: the save file's target works in a folder of its own
+binary="$out/${target}_fuzz"
+corpus="$out/$target-corpus"
+mkdir -p "$corpus"
+max_len=4096
+if [[ $target == save_file ]]; then
+  # The seed: the 288 bytes of a first run's save (version 210, both styles 1,
+  # both key sets, ten "NYRAX SOFTWARE" with 0 points, the check on).
+  seed="$corpus/defaults"
+  if [[ ! -e $seed ]]; then
+    {
+      printf '\xd2\x00\x01\x00\x01\x00'
+      for key in 38 40 37 39 105 103 99 97 102 100 87 83 65 68 79 85 190 77 76 74; do
+        printf "\\x$(printf %02x "$key")\\x00"
+      done
+      for _ in 1 2 3 4 5 6 7 8 9 10; do
+        printf '\x0e\x00NYRAX SOFTWARE\x00\x00\x00\x00\x00\x00\x00\x00'
+      done
+      printf '\x00\x00'
+    } >"$seed"
+  fi
+  long="$corpus/defaults-long-tail"
+  if [[ ! -e $long ]]; then
+    { cat "$seed"; head -c 150000 < <(yes 'OLD TAIL'); } >"$long"
+  fi
+  max_len=262144
+else
+  seeds=$here/${target}_seeds
+  [[ $target == text ]] && seeds=$here/seeds
+  [[ -d $seeds ]] && { cp -n "$seeds"/* "$corpus/" 2>/dev/null || true; }
+fi
+# Arguments given later win over these.
+exec "$binary" -timeout=10 -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"

@@ -81,7 +81,8 @@ int ShownStep(const platform::Surface& page) {
     return -1;
 }
 
-TEST(ArenaBuild, TheWallsGrowAsASquareFromTheBottomLeftCornerAndDebrisIsNotDrawn) {
+// The walls grow as a square from the bottom left corner and debris is not drawn.
+TEST(ArenaBuild, WallsGrowAsASquareFromBottomLeftNoDebris) {
     screen_machine::Run(
         [] {
             WalledArenaInTheDark();
@@ -110,7 +111,8 @@ bool SameSquare(const platform::Surface& a, const platform::Surface& b, int32_t 
     return true;
 }
 
-TEST(ArenaBuild, AFrameShowsTheStarsLowerTheWaitingShipsTheFrameBoxAndTheMargins) {
+// A frame shows the stars lower the waiting ships the frame box and the margins.
+TEST(ArenaBuild, AFrameShowsStarsShipsFrameBoxAndMargins) {
     screen_machine::Run(
         [] {
             ResetGame(-1);  // both ships laid out
@@ -203,7 +205,8 @@ std::vector<double> RunBuild(uint32_t startTicks, const std::vector<double>& sna
     return presents;
 }
 
-TEST(ArenaBuild, TheBuildInStepsEveryFiftyMillisecondsInHundredthSecondFramesAndEndsWithTheWhiteFlash) {
+// The build in steps every fifty milliseconds in hundredth second frames and ends with the white flash.
+TEST(ArenaBuild, StepsEvery50msInFramesOf10msThenTheFlash) {
     const std::vector<double> presents = RunBuild(1'000'000);
     EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{"sound vqdat\\sfx\\build.dat"});
     // Step 0 is one frame; each of the 50 steps lasts until more than 50 ms have passed.
@@ -232,7 +235,8 @@ TEST(ArenaBuild, TheBuildInStepsEveryFiftyMillisecondsInHundredthSecondFramesAnd
     EXPECT_EQ(ShownStep(screen_machine::SnapshotPage(0)), 0) << "the first frame shows no wall";
 }
 
-TEST(ArenaBuild, ATickCountThatWrapsDuringTheBuildInNeitherStopsNorHurriesTheSteps) {
+// A tick count that wraps during the build in neither stops nor hurries the steps.
+TEST(ArenaBuild, AWrappingTickCountNeitherStopsNorHurriesIt) {
     const std::vector<double> plain = RunBuild(1'000'000);
     for (uint32_t start : {0xFFFFFFFFu - 1500, 0xFFFFFFFFu - 20}) {
         const std::vector<double> wrapped = RunBuild(start);

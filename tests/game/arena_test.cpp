@@ -79,7 +79,8 @@ const ArenaPicture Fixture = {
     "####################################",
 };
 
-TEST_F(Arena, TheEnclosureTestFindsClosedAreasAndPocketsButNotOpenCells) {
+// The enclosure test finds closed areas and pockets but not open cells.
+TEST_F(Arena, EnclosureFindsClosedAreasAndPocketsNotOpenCells) {
     SetArena(Fixture);
     const struct {
         int16_t X, Y, Enclosed;

@@ -31,7 +31,8 @@ void PlaceItem(FieldItem& item, int16_t kind, int16_t x, int16_t y, int16_t fade
     item = {kind, x, y, -1, fade, 1, life};
 }
 
-TEST_F(FieldItems, AFoodIsWorthTheWholePartOfLengthOverFifteenTimesLifeTimesSpeedDoubledUnderMultiplier) {
+// A food is worth the whole part of length over fifteen times life times speed doubled under multiplier.
+TEST_F(FieldItems, AFoodsWorthFollowsLengthLifeSpeedAndMultiplier) {
     const struct {
         int16_t Length, Life, Speed, Multiplier;
         int32_t Want;
@@ -47,7 +48,8 @@ TEST_F(FieldItems, AFoodIsWorthTheWholePartOfLengthOverFifteenTimesLifeTimesSpee
     }
 }
 
-TEST_F(FieldItems, ABlockGrowsInLandsAsAWallTheFrameAfterItIsFullyShownAndANewFoodFollows) {
+// A block grows in lands as a wall the frame after it is fully shown and a new food follows.
+TEST_F(FieldItems, ABlockLandsAsAWallOnceShownThenANewFood) {
     LayStraightShip(1, 20, 12, 4, 5);
     PlaceItem(Food, 1, 8, 8, 0, 15);
     for (int16_t frame = 1; frame <= 6; ++frame) {
@@ -70,7 +72,8 @@ TEST_F(FieldItems, ABlockGrowsInLandsAsAWallTheFrameAfterItIsFullyShownAndANewFo
     EXPECT_EQ(Food.Fade, 6);
 }
 
-TEST_F(FieldItems, AHeadOnTheFoodEatsItScoresPutsOffTheSpeedUpAndGrows) {
+// A head on the food eats it scores puts off the speed up and grows.
+TEST_F(FieldItems, EatingScoresPutsOffTheSpeedUpAndGrows) {
     const struct {
         const char* Name;
         int16_t Kind, Fade, Countdown;
@@ -100,7 +103,8 @@ TEST_F(FieldItems, AHeadOnTheFoodEatsItScoresPutsOffTheSpeedUpAndGrows) {
     }
 }
 
-TEST_F(FieldItems, ABlockEatenAsItLandsCutsTheShipBehindItsHeadAtTheNextCrossing) {
+// A block eaten as it lands cuts the ship behind its head at the next crossing.
+TEST_F(FieldItems, ABlockEatenAsItLandsCutsBehindTheHead) {
     LayStraightShip(1, 20, 12, 4, 6, 4);
     Ships[1].Seg[1].OffX = 4;  // heads on the moment for a speed of 4
     for (int16_t i = 2; i <= 6; ++i) Ships[1].Seg[i].OffX = 4;
@@ -117,7 +121,8 @@ TEST_F(FieldItems, ABlockEatenAsItLandsCutsTheShipBehindItsHeadAtTheNextCrossing
     EXPECT_EQ(Sounds().back(), "trap");
 }
 
-TEST_F(FieldItems, AnItemLivesItsSecondsThenFadesOutOverSixFramesBeforeANewFoodSpawns) {
+// An item lives its seconds then fades out over six frames before a new food spawns.
+TEST_F(FieldItems, AnItemLivesThenFadesInSixFramesThenNewFood) {
     LayStraightShip(1, 20, 12, 4, 5);
     const struct {
         FieldItem* Item;
@@ -203,7 +208,8 @@ TEST_F(FieldItems, TakingAPowerUpFlashesAndAppliesItsKind) {
     }
 }
 
-TEST_F(FieldItems, APowerUpGrowsInUntouchedAndFadesAwayWhenNotTaken) {
+// A power up grows in untouched and fades away when not taken.
+TEST_F(FieldItems, AnUntakenPowerUpGrowsInAndFadesAway) {
     LayStraightShip(1, 20, 12, 4, 5);
     PlaceItem(PowerUp, 3, 8, 8, 5, 10);
     PowerUpStep(SoloRules);
@@ -213,7 +219,8 @@ TEST_F(FieldItems, APowerUpGrowsInUntouchedAndFadesAwayWhenNotTaken) {
     EXPECT_TRUE(Sounds().empty());
 }
 
-TEST_F(FieldItems, TheSpeedUpCountdownRunsOutEveryTwoHundredQuartersAtAnySpeed) {
+// The speed up countdown runs out every two hundred quarters at any speed.
+TEST_F(FieldItems, TheSpeedUpCountdownIs200QuartersAtAnySpeed) {
     for (int16_t speed : {2, 8}) {
         FreshGame();
         LayStraightShip(1, 20, 12, 4, 5, speed);
@@ -233,7 +240,8 @@ TEST_F(FieldItems, TheSpeedUpCountdownRunsOutEveryTwoHundredQuartersAtAnySpeed) 
     }
 }
 
-TEST_F(FieldItems, GhostDriveAndMultiplierWarnInTheirLastThreeSecondsAndEndWithTheBackSound) {
+// Ghost drive and multiplier warn in their last three seconds and end with the back sound.
+TEST_F(FieldItems, TimedPowerUpsWarnForThreeSecondsThenEnd) {
     const struct {
         void (*Rule)(int16_t);
         int16_t Ship::*Timer;
@@ -254,7 +262,8 @@ TEST_F(FieldItems, GhostDriveAndMultiplierWarnInTheirLastThreeSecondsAndEndWithT
     }
 }
 
-TEST_F(FieldItems, TheSecondRulesRunFoodPowerUpWeaponGhostDriveMultiplierThenTheSpawnChance) {
+// The second rules run food power up weapon ghost drive multiplier then the spawn chance.
+TEST_F(FieldItems, TheSecondRulesRunInTheirOrder) {
     LayStraightShip(1, 20, 12, 4, 5);
     PlaceItem(Food, 3, 5, 5, 6, 1);
     PlaceItem(PowerUp, 3, 6, 6, 6, 1);

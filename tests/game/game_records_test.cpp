@@ -113,7 +113,8 @@ TEST_F(GameRecords, AVersusGameLaysOutBothShipsAndKeepsTheirScores) {
     }
 }
 
-TEST_F(GameRecords, ANewGameClearsOnlyTheItemsFlagsAndTheShotsAndEffectsButNotTheFloatingTexts) {
+// A new game clears only the items flags and the shots and effects but not the floating texts.
+TEST_F(GameRecords, ANewGameClearsItemsShotsAndEffectsNotTexts) {
     Food = {5, 9, 10, -1, 6, 12, 3};
     PowerUp = {7, 20, 4, -1, 3, 2, 8};
     for (int slot = 1; slot <= PoolSlots; ++slot) {
@@ -136,7 +137,8 @@ TEST_F(GameRecords, ANewGameClearsOnlyTheItemsFlagsAndTheShotsAndEffectsButNotTh
     }
 }
 
-TEST_F(GameRecords, ANewGameSeedsTheStarsAndBuildsAnArenaWithItsRingsAndStartRows) {
+// A new game seeds the stars and builds an arena with its rings and start rows.
+TEST_F(GameRecords, ANewGameSeedsStarsAndBuildsRingsAndStartRows) {
     for (int16_t versus : {int16_t{0}, int16_t{-1}}) {
         Stars[1] = {};
         ResetGame(versus);
@@ -180,7 +182,8 @@ TEST_F(GameRecords, GrowingAddsASegmentUnderTheTailThatStandsStill) {
     EXPECT_EQ(Ships[1].Seg[12].X, 14);
 }
 
-TEST_F(GameRecords, TheLengthIsTheUnbrokenRunFromTheHeadAndGrowingFillsItsEnd) {
+// The length is the unbroken run from the head and growing fills its end.
+TEST_F(GameRecords, LengthIsTheUnbrokenRunGrowingFillsItsEnd) {
     struct Case {
         const char* Name;
         std::initializer_list<int> ActiveRuns;  // pairs: first, last

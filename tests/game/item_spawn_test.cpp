@@ -22,7 +22,7 @@ protected:
 
 // With no random tries the search takes the first passing cell of rows 2 to
 // 24, so each refusal shows as the first cell, (2, 2), being passed over.
-TEST_F(ItemSpawn, ACellIsRefusedUnderAShipOnAHeadsLineWhenSolidUnderTheOtherItemOrEnclosed) {
+TEST_F(ItemSpawn, RefusesShipHeadLineSolidItemAndEnclosedCells) {
     const struct {
         const char* Name;
         void (*Arrange)();
@@ -96,7 +96,8 @@ TEST_F(ItemSpawn, NoBlockSpawnsOnTheStartRow) {
     EXPECT_GT(blocks[0], 0);
 }
 
-TEST_F(ItemSpawn, AWalledInArenaSpawnsNothingAfterItsTriesAndAFreedCellIsFound) {
+// A walled in arena spawns nothing after its tries and a freed cell is found.
+TEST_F(ItemSpawn, AWalledInArenaSpawnsNothingAFreedCellIsFound) {
     WallEverythingBut({});
     LayStraightShip(1, 20, 12, 4, 5);
     platform::SeedRandom(9);
@@ -126,7 +127,8 @@ TEST_F(ItemSpawn, AWalledInArenaSpawnsNothingAfterItsTriesAndAFreedCellIsFound) 
     EXPECT_EQ(Food.Y, 24);  // (10, 23) is a dead end
 }
 
-TEST_F(ItemSpawn, APowerUpComesOneSecondInFortyKeepsItsFadeAndNeverSpeedsUpAtEightOrDownAtOne) {
+// A power up comes one second in forty keeps its fade and never speeds up at eight or down at one.
+TEST_F(ItemSpawn, PowerUpsOneSecondInFortyNoSpeedUpAt8OrDownAt1) {
     for (int16_t speed : {1, 8}) {
         FreshGame(static_cast<uint64_t>(speed));
         LayStraightShip(1, 20, 12, 4, 5, speed);

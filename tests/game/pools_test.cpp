@@ -61,7 +61,8 @@ TEST_F(Pools, AFullPoolDropsTheSixthEntryAndItsSound) {
     EXPECT_EQ(Shots[3].OffY, 0);
 }
 
-TEST_F(Pools, TextsRiseForTwentyFramesAndEffectsShrinkFromTheirKindsRadius) {
+// Texts rise for twenty frames and effects shrink from their kinds radius.
+TEST_F(Pools, TextsRise20FramesEffectsShrinkFromTheirRadius) {
     AddFloatText(100, 50, "40");
     AddEffect(3, 4, BlastEffect);
     AddEffect(3, 4, PickUpEffect);
@@ -82,7 +83,8 @@ TEST_F(Pools, TextsRiseForTwentyFramesAndEffectsShrinkFromTheirKindsRadius) {
     EXPECT_EQ(FloatTexts[1].Y, 30);
 }
 
-TEST_F(Pools, AShotBlastsTheFirstSolidCellForTenTimesTheSpeedWithATrailWhenItEntersAtOffsetZero) {
+// A shot blasts the first solid cell for ten times the speed with a trail when it enters at offset zero.
+TEST_F(Pools, AShotBlastsTheFirstSolidCellTrailAtOffsetZero) {
     const struct {
         const char* Name;
         int16_t FromX;
@@ -110,7 +112,8 @@ TEST_F(Pools, AShotBlastsTheFirstSolidCellForTenTimesTheSpeedWithATrailWhenItEnt
     }
 }
 
-TEST_F(Pools, AShotOpensTheBorderAndALaterOneVanishesThroughTheHole) {
+// A shot opens the border and a later one vanishes through the hole.
+TEST_F(Pools, AShotOpensTheBorderALaterOneLeavesThroughIt) {
     LayStraightShip(1, 5, 20, 4, 3);
     FireShot(35, 10, 4);
     for (int frame = 0; frame < 2; ++frame) UpdateShots(1);
@@ -125,7 +128,8 @@ TEST_F(Pools, AShotOpensTheBorderAndALaterOneVanishesThroughTheHole) {
     EXPECT_EQ(Shots[1].Active, 0);
 }
 
-TEST_F(Pools, AShotOnABodySegmentCutsTheShipThereAndTheMarkedTailTurnsToDebrisAtTheNextCrossing) {
+// A shot on a body segment cuts the ship there and the marked tail turns to debris at the next crossing.
+TEST_F(Pools, AShotCutsTheShipAndItsTailBecomesDebris) {
     LayStraightShip(1, 20, 10, 4, 10);  // segment 5 at (16, 10)
     FireShot(16, 8, 2);
     for (int frame = 0; frame < 4; ++frame) UpdateShots(1);
@@ -154,7 +158,8 @@ TEST_F(Pools, AShotOnABodySegmentCutsTheShipThereAndTheMarkedTailTurnsToDebrisAt
     EXPECT_EQ(Ships[1].Seg[500].Active, 0);
 }
 
-TEST_F(Pools, TheWeaponFiresFromTheCellAheadOfTheHeadAndMarksItsLastShot) {
+// The weapon fires from the cell ahead of the head and marks its last shot.
+TEST_F(Pools, TheWeaponFiresAheadOfTheHeadAndMarksItsShot) {
     const struct {
         int16_t Dir, X, Y;
     } cases[] = {{1, 10, 9}, {2, 10, 11}, {3, 9, 10}, {4, 11, 10}};

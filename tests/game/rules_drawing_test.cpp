@@ -50,7 +50,8 @@ TEST_F(RulesDrawing, AGrowingOrShrinkingItemIsAGreyBoxActiveOrNot) {
     }
 }
 
-TEST_F(RulesDrawing, AShownFoodIsItsMaskedTileAndAPowerUpItsAnimatedIconInBlueOutlines) {
+// A shown food is its masked tile and a power up its animated icon in blue outlines.
+TEST_F(RulesDrawing, FoodIsAMaskedTilePowerUpsAnOutlinedIcon) {
     Food = {5, 10, 10, -1, 6, 1, 15};
     PowerUp = {3, 20, 10, -1, 0, 7, 10};  // frame 7: animation row 1, outline blue 96
     DrawFood();
@@ -72,7 +73,8 @@ TEST_F(RulesDrawing, AShownFoodIsItsMaskedTileAndAPowerUpItsAnimatedIconInBlueOu
     EXPECT_EQ(page.Pixel(340, 190), support::PUpPics.Pixel(34 + 4, 17 + 6));
 }
 
-TEST_F(RulesDrawing, TheFoodLabelStandsBelowTheFoodInTheUpperRowsAboveItBelowAndNotForABlockOrAFade) {
+// The food label stands below the food in the upper rows above it below and not for a block or a fade.
+TEST_F(RulesDrawing, TheFoodLabelSitsByRowAndNotForBlocksOrFades) {
     const struct {
         int16_t Kind, Y, Fade;
         int WantBelow, WantAbove;  // lit pixels expected in the band below / above the cell
@@ -90,7 +92,8 @@ TEST_F(RulesDrawing, TheFoodLabelStandsBelowTheFoodInTheUpperRowsAboveItBelowAnd
     }
 }
 
-TEST_F(RulesDrawing, ASegmentOverAnArenaEdgeIsDrawnAgainOnTheFarSide) {
+// A segment over an arena edge is drawn again on the far side.
+TEST_F(RulesDrawing, AnEdgeSegmentIsDrawnAgainOnTheFarSide) {
     const struct {
         int16_t X, Y;
         float OffX, OffY;

@@ -57,7 +57,8 @@ Pixels Dots(int16_t c1, int16_t r1, int16_t c2, int16_t r2) {
     return pixels;
 }
 
-TEST(ShipDrawing, BodySegmentsAreMaskedUnlessGhostAndAnyIsHeadButMinusOneIsABody) {
+// Body segments are masked unless ghost and any is head but minus one is a body.
+TEST(ShipDrawing, BodiesMaskedUnlessGhostAnyHeadButMinusOne) {
     const struct {
         int16_t X, Y, OffX, OffY, IsHead, Dir, Ghost;
         int32_t Left, Top;
@@ -79,7 +80,8 @@ TEST(ShipDrawing, BodySegmentsAreMaskedUnlessGhostAndAnyIsHeadButMinusOneIsABody
     }
 }
 
-TEST(ShipDrawing, AHeadFacesItsWayWithTwoOpaqueLightsOnItsRearHalfEvenAsAGhost) {
+// A head faces its way with two opaque lights on its rear half even as a ghost.
+TEST(ShipDrawing, AHeadFacesItsWayWithTwoLightsEvenAsAGhost) {
     const struct {
         int16_t Dir;
         Pixels Lights;
@@ -99,7 +101,8 @@ TEST(ShipDrawing, AHeadFacesItsWayWithTwoOpaqueLightsOnItsRearHalfEvenAsAGhost) 
     }
 }
 
-TEST(ShipDrawing, TheLightsPulseWithTheClockRedForPlayerOneAndBlueForEveryOtherPlayer) {
+// The lights pulse with the clock red for player one and blue for every other player.
+TEST(ShipDrawing, LightsPulseRedForPlayerOneBlueForOthers) {
     const struct {
         double TimeOfDay;
         int16_t Player;

@@ -26,7 +26,8 @@ void QueueKey(int16_t player, int16_t key) {
     queue.Keys[++queue.Count] = key;
 }
 
-TEST_F(Movement, AtSpeedThreeTheHeadCarriesItsOvershootIntoTheNextCellAndOntoTheNewAxis) {
+// At speed three the head carries its overshoot into the next cell and onto the new axis.
+TEST_F(Movement, AtSpeedThreeTheOvershootCarriesOntoTheNewAxis) {
     LayStraightShip(1, 10, 10, 4, 3, 3);
     for (int frame = 1; frame <= 5; ++frame) {
         MoveSegments(1);
@@ -94,7 +95,7 @@ TEST_F(Movement, AGhostRunsThroughTheBorderAndComesOutOnTheFarSide) {
 
 // The smallest loop that crashes: a 2 x 2 square, whose head enters the cell
 // of segment 4. The test is made before segment 4 moves out of it.
-TEST_F(Movement, AHeadEnteringTheCellOfSegmentFourCrashesUnlessTheShipIsAGhost) {
+TEST_F(Movement, EnteringSegmentFoursCellCrashesUnlessGhost) {
     for (int16_t ghost : {0, 10}) {
         LayShip(1, {{10, 10}, {11, 10}, {11, 11}, {10, 11}}, 2);
         Ship& ship = Ships[1];
@@ -111,7 +112,8 @@ TEST_F(Movement, AHeadEnteringTheCellOfSegmentFourCrashesUnlessTheShipIsAGhost) 
     }
 }
 
-TEST_F(Movement, TheDirectionsShiftOnePlaceDownTheChainAtEachCrossing) {
+// The directions shift one place down the chain at each crossing.
+TEST_F(Movement, DirectionsShiftDownTheChainAtEachCrossing) {
     LayShip(1, {{10, 10}, {9, 10}, {8, 10}, {7, 10}}, 4);
     Ships[1].Seg[1].Dir = 1;  // the head has just turned up
     Ships[1].Seg[1].OffY = -2;
@@ -126,7 +128,8 @@ TEST_F(Movement, TheDirectionsShiftOnePlaceDownTheChainAtEachCrossing) {
     EXPECT_EQ(Ships[1].Seg[4].Dir, 4);
 }
 
-TEST_F(Movement, APartSittingOnASolidCellOrMarkedByAShotIsCutIntoDebris) {
+// A part sitting on a solid cell or marked by a shot is cut into debris.
+TEST_F(Movement, PartsOnSolidOrShotMarkedCellsTurnToDebris) {
     const struct {
         const char* Name;
         std::vector<int16_t> OnWalls;  // segments of the ten whose cells are walls
@@ -189,7 +192,7 @@ TEST_F(Movement, TwoBodySegmentsOnOneCellCutTheTailFromTheLowerOne) {
 // The crossing step finds overlapping segments through a table of cells; on
 // crowded ships (segments piled on a few cells, gaps, marks, walls) it must cut
 // exactly as the plain scan of every k from 2 to 500 does, with as many traps.
-TEST_F(Movement, TheCrossingStepCutsExactlyAsThePlainScanOfEverySegment) {
+TEST_F(Movement, TheCrossingStepCutsAsThePlainScanDoes) {
     const auto plainCuts = [](Ship ship, int16_t (&arena)[ArenaColumns + 1][ArenaRows + 1], int& traps) {
         const auto cutTail = [&](int16_t from) { PlainCutTail(ship, arena, from); };
         for (int16_t i = MaxSegments; i >= 2; --i) {
@@ -290,7 +293,8 @@ TEST_F(Movement, EachControlStyleTurnsTheHeadByItsOwnKeys) {
     }
 }
 
-TEST_F(Movement, ATurnPutsTheOvershootOnTheNewAxisWithTheNewDirectionsSign) {
+// A turn puts the overshoot on the new axis with the new directions sign.
+TEST_F(Movement, ATurnMovesTheOvershootToTheNewAxisAndSign) {
     const struct {
         int16_t Dir;
         float OffX, OffY;
@@ -310,7 +314,8 @@ TEST_F(Movement, ATurnPutsTheOvershootOnTheNewAxisWithTheNewDirectionsSign) {
     }
 }
 
-TEST_F(Movement, TheQueueGivesOneKeyPerCrossingAndFourClockwiseTurnsComeRoundAgain) {
+// The queue gives one key per crossing and four clockwise turns come round again.
+TEST_F(Movement, OneQueuedKeyPerCrossingFourTurnsComeRound) {
     LayStraightShip(1, 15, 12, 4, 3);
     PressKey(KeyUp);
     PressKey(KeyLeft);
@@ -332,9 +337,10 @@ TEST_F(Movement, TheQueueGivesOneKeyPerCrossingAndFourClockwiseTurnsComeRoundAga
     EXPECT_EQ(dirs, (std::vector<int16_t>{1, 4, 2, 3}));
 }
 
-// A ship at speed 0 has crashed (into its own body, earlier in the same frame's
+// A pending speed-up waits for the crossing step and stops at eight. A ship at
+// speed 0 has crashed (into its own body, earlier in the same frame's
 // movement step): the speed-up is used up and leaves it crashed.
-TEST_F(Movement, APendingSpeedUpWaitsForTheCrossingStepAndStopsAtEight) {
+TEST_F(Movement, ASpeedUpWaitsForTheCrossingAndStopsAtEight) {
     for (int16_t speed : {2, 8, 0}) {
         LayStraightShip(1, 15, 12, 4, 3, speed);
         PendingSpeedUp[1] = -1;
@@ -346,7 +352,8 @@ TEST_F(Movement, APendingSpeedUpWaitsForTheCrossingStepAndStopsAtEight) {
     }
 }
 
-TEST_F(Movement, AHeadOnASolidCellAtACrossingCrashesUnlessTheShipIsAGhost) {
+// A head on a solid cell at a crossing crashes unless the ship is a ghost.
+TEST_F(Movement, AHeadOnASolidCellCrashesUnlessGhost) {
     const struct {
         int16_t Cell, Ghost, WantSpeed;
     } cases[] = {{1, 0, 0}, {2, 0, 0}, {1, 4, 3}, {0, 0, 3}};
@@ -362,7 +369,8 @@ TEST_F(Movement, AHeadOnASolidCellAtACrossingCrashesUnlessTheShipIsAGhost) {
     }
 }
 
-TEST_F(Movement, ANewSegmentWaitsOnItsCellUntilTheNextCrossingThenFollowsOneCellBehind) {
+// A new segment waits on its cell until the next crossing then follows one cell behind.
+TEST_F(Movement, ANewSegmentWaitsACrossingThenFollows) {
     LayStraightShip(1, 12, 10, 4, 3);
     GrowShip(1);  // segment 4 under the tail at (10, 10)
     for (int frame = 0; frame < 7; ++frame) MoveSegments(1);

@@ -45,7 +45,8 @@ struct SocketCase {
 
 class SocketExchanges : public ::testing::TestWithParam<SocketCase> {};
 
-TEST_P(SocketExchanges, EndAsTheirPeerMakesThem) {
+// Socket exchanges end as their peer makes them.
+TEST_P(SocketExchanges, EndAsPeerMakes) {
     const SocketCase& c = GetParam();
     ExchangeOutcome outcome{};
     online_machine::Run(c.Peer, [&] { outcome = online::RunExchange(SocketExchange()); });
@@ -103,7 +104,8 @@ struct TimedCase {
 
 class LimitsOnTheTick : public ::testing::TestWithParam<TimedCase> {};
 
-TEST_P(LimitsOnTheTick, AreReadAgainAfterTheWaitAndOnlyMoreThanTheLimitIsLate) {
+// The limits on the tick count are read again after the wait, and only more than the limit is late.
+TEST_P(LimitsOnTheTick, OnlyPastIsLate) {
     const TimedCase& c = GetParam();
     ExchangeOutcome outcome{};
     online_machine::Run(c.Peer, [&] {
@@ -163,13 +165,15 @@ TEST(ExchangeAcrossTheWrap, NeitherEndsEarlyNorWaitsForEver) {
     EXPECT_NEAR(online_machine::TimeOf("close") - online_machine::TimeOf("send"), 15.0, 0.02);
 }
 
-TEST(RequestText, HasTheRequestLineAndTheThreeHeadersInOrderEachEndedByCrLfThenTheEmptyLine) {
+// The request has its line and the three headers in order, each ended by CR LF, then the empty line.
+TEST(RequestText, RequestLineThreeHeadersCrLfsAndEmptyLine) {
     EXPECT_EQ(online::RequestText("GET /checkversion HTTP/1.1"),
               "GET /checkversion HTTP/1.1\r\nHost: " + online::ScoreServerHost +
                   ":80\r\nAccept: text/plain\r\nUser-Agent: VORQUILL/2.6.2\r\n\r\n");
 }
 
-TEST(WaitingFrame, ShowsStarsBarsAndTheStatusAboutFiftyTimesASecond) {
+// The waiting frame shows the stars, the bars and the status about fifty times a second.
+TEST(WaitingFrame, ShowsStarsBarsAndStatus50TimesASecond) {
     online_machine::Run("connection\nnever\n", [] { online::RunExchange(SocketExchange()); }, {}, 60, {5.0});
     const platform::Surface& page = screen_machine::SnapshotPage(0);
     EXPECT_EQ(page.Pixel(5, 5), 0x101010u);      // the top bar

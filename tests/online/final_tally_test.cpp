@@ -62,7 +62,8 @@ struct CountCase {
 
 class TallyCount : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(TallyCount, EachFrameShowsTheCountBeforeItMovesOnAndTheTotalWithItsPieces) {
+// Each frame of the tally shows the count before it moves on, and the total with its pieces.
+TEST_P(TallyCount, ShowsCountThenTotal) {
     const CountCase& c = GetParam();
     const double total = RunTally(c.Score, c.Bonus, c.Turbo, {Key(1, 13)});
     EXPECT_EQ(total, c.Shown.back());
@@ -116,7 +117,8 @@ struct EndingCase {
 
 class TallyEnding : public ::testing::TestWithParam<EndingCase> {};
 
-TEST_P(TallyEnding, OnlyAFreshPressOfEnterAfterTheCountEndsIt) {
+// Only a fresh press of Enter after the count ends the tally.
+TEST_P(TallyEnding, FreshEnterEnds) {
     const EndingCase& c = GetParam();
     RunTally(c.Score, 0, 0, c.Input);
     EXPECT_EQ(testing_support::LogEvents(Move).size(), c.MoveSounds);

@@ -115,7 +115,8 @@ score_frames::Reference TableRows(const std::vector<std::pair<std::string, doubl
     };
 }
 
-TEST(ScoreFlow, AGameNotAboveTheTenthEntryAsksNoNameAndNoFadesOutWithoutAConnection) {
+// A game not above the tenth entry asks no name, and NO fades out without a connection.
+TEST(ScoreFlow, NotInTheTopTenNoNameAndNoFadesOffline) {
     SetTable(100, 100);  // entry 10 holds exactly the total: it does not enter
     Player p;
     p.Press(Enter).Look().Press(Enter).Press(Escape);  // the tally, the local table, NO
@@ -131,7 +132,8 @@ TEST(ScoreFlow, AGameNotAboveTheTenthEntryAsksNoNameAndNoFadesOutWithoutAConnect
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(0), 80, 379, TableRows(rows, 10)));
 }
 
-TEST(ScoreFlow, ATopTenGameNamedPilot7IsEnteredMarkedSubmittedAndMarkedInTheWorldTable) {
+// A top-ten game named Pilot7 is entered, marked, submitted and marked in the world table.
+TEST(ScoreFlow, Pilot7IsEnteredSubmittedAndMarkedInBoth) {
     SetTable(0, 0);
     Player p;
     p.Press(Enter).Type("Pilot7").Look().Press(Enter).Press(Enter);  // tally, name, local table, YES
@@ -164,7 +166,8 @@ TEST(ScoreFlow, ATopTenGameNamedPilot7IsEnteredMarkedSubmittedAndMarkedInTheWorl
     EXPECT_EQ(Count("music volume 0"), 1u);
 }
 
-TEST(ScoreFlow, EscapeAtTheNamePromptLeavesTheTableAndTheNameAskedAfterYesGoesOnlyToTheServer) {
+// Escape at the name prompt leaves the table, and the name asked after YES goes only to the server.
+TEST(ScoreFlow, NameEscapedKeepsTableLaterNameGoesOnline) {
     SetTable(0, 0);
     Player p;
     p.Press(Enter).Press(Escape).Press(Enter).Press(Enter)  // tally, no name, local table, YES
@@ -179,7 +182,8 @@ TEST(ScoreFlow, EscapeAtTheNamePromptLeavesTheTableAndTheNameAskedAfterYesGoesOn
     EXPECT_TRUE(requests[0].find("&p= HTTP/1.1") != std::string::npos);
 }
 
-TEST(ScoreFlow, RetriesAndAnotherNameSendTheSameTotalCheckAndClock) {
+// Retries and another name send the same total, check and clock.
+TEST(ScoreFlow, RetriesSendTheSameTotalCheckAndClock) {
     SetTable(0, 0);
     Player p;
     p.Press(Enter).Type("Ace").Press(Enter).Press(Enter)  // tally, name, local table, YES
@@ -222,7 +226,8 @@ struct PasswordCase {
 
 class PasswordDialogue : public ::testing::TestWithParam<PasswordCase> {};
 
-TEST_P(PasswordDialogue, AsksWithItsMessageComesBackAfterEscapeAndSendsThePasswordUnseen) {
+// The password dialogue asks with its message, comes back after Escape and sends the password unseen.
+TEST_P(PasswordDialogue, AsksAndSendsUnseen) {
     const PasswordCase& c = GetParam();
     SetTable(0, 0);
     Player p;
@@ -266,7 +271,8 @@ Player AfterTable() { return Player().Press(Enter).Type("Ace").Press(Enter); }
 
 class FlowExits : public ::testing::TestWithParam<ExitCase> {};
 
-TEST_P(FlowExits, FadeAndAnnounceOnlyWhereTheyShould) {
+// The score flow's exits fade and announce only where they should.
+TEST_P(FlowExits, FadeAndAnnounce) {
     const ExitCase& c = GetParam();
     SetTable(9900, 0);
     EXPECT_EQ(RunFlow(100, c.Peer, c.Steps), "activate returned");
@@ -319,7 +325,8 @@ struct ReplyCase {
 
 class SubmissionReplies : public ::testing::TestWithParam<ReplyCase> {};
 
-TEST_P(SubmissionReplies, CountOnlyWhenTheMarkerStandsInTheBlockThatEndsTheWait) {
+// Submission replies count only when the marker stands in the block that ends the wait.
+TEST_P(SubmissionReplies, Count) {
     const ReplyCase& c = GetParam();
     SetTable(0, 0);
     Player p;
@@ -332,7 +339,7 @@ TEST_P(SubmissionReplies, CountOnlyWhenTheMarkerStandsInTheBlockThatEndsTheWait)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SubmissionReplies,
     ::testing::Values(
-        ReplyCase{"SuccessAndWrongVersionTogether",
+        ReplyCase{"SuccessAndWrongVersion",
                   "connection\naccept 0\nblock 100 [WRONG_VERSION][SCORES_RECEIVED]\n", "Score submitted!", 2},
         ReplyCase{"MarkerInALaterBlock",
                   "connection\naccept 0\nblock 100 HTTP/1.1 200 OK\\r\\n\\r\\n\nblock 200 [SCORES_RECEIVED]\n",

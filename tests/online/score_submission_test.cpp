@@ -12,7 +12,8 @@
 
 namespace {
 
-TEST(ScoreSubmission, PercentEncodesEverythingButLettersAndDigits) {
+// The submission percent-encodes everything but letters and digits.
+TEST(ScoreSubmission, PercentEncodesAllButLettersAndDigits) {
     EXPECT_EQ(online::PercentEncoded("Star Pilot"), "Star%20Pilot");
     EXPECT_EQ(online::PercentEncoded("Az09"), "Az09");
     EXPECT_EQ(online::PercentEncoded("a-b.c_~%&= "), "a%2Db%2Ec%5F%7E%25%26%3D%20");
@@ -28,7 +29,8 @@ std::set<std::string> CheckValues(const std::string& total) {
     return seen;
 }
 
-TEST(ScoreSubmission, TheCheckValueNamesAPositionOfTheTotalAndTheDigitThere) {
+// The check value names a position of the total and the digit there.
+TEST(ScoreSubmission, CheckNamesAPlaceOfTheTotalAndItsDigit) {
     EXPECT_EQ(CheckValues("7"), (std::set<std::string>{"17"}));
     EXPECT_EQ(CheckValues("98760"), (std::set<std::string>{"19", "28", "37", "46", "50"}));
     // The position never passes the limit, whatever the total's length.
@@ -38,13 +40,15 @@ TEST(ScoreSubmission, TheCheckValueNamesAPositionOfTheTotalAndTheDigitThere) {
     EXPECT_FALSE(eleven.count("115"));
 }
 
-TEST(ScoreSubmission, TheClockValueShowsTheSinglePrecisionValuesOwnDigits) {
+// The clock value shows the single-precision value's own digits.
+TEST(ScoreSubmission, TheClockShowsItsSinglePrecisionDigits) {
     EXPECT_EQ(online::ClockValue(45296.52f), "45296.51953125");  // 12:34:56.52
     EXPECT_EQ(online::ClockValue(43200.0f), "43200");
     EXPECT_EQ(online::ClockValue(0.25f), ".25");
 }
 
-TEST(ScoreSubmission, TheRequestLineCarriesAllSixParametersInOrder) {
+// The request line carries all six parameters in order.
+TEST(ScoreSubmission, TheRequestCarriesSixParametersInOrder) {
     const std::string line = online::SubmissionRequestLine(" \tStar Pilot\t ", "98760", "28", "45296.51953125", 0, "");
     EXPECT_EQ(line, "GET /vorquill_highscores.php?n=Star%20Pilot&s=98760&c=28&i=45296.51953125&t=n&p= HTTP/1.1");
     EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 2);

@@ -45,7 +45,8 @@ struct ReadCase {
 
 class ReplyReading : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReplyReading, ReadsTenRowsBetweenTheBracketsOrFindsTheBlockUnreadable) {
+// A reply is read as ten rows between the brackets, or the block is unreadable.
+TEST_P(ReplyReading, ReadsTenRows) {
     const ReadCase& c = GetParam();
     TableRowList rows;
     ASSERT_EQ(online::ReadTableRows(c.Reply, rows), c.Readable);
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ATooLargeScore", "[SCORES]<A:1E400|B:90>", false, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ScoreTableRows, KeepTheirColumnsAndFitThePageWhateverTheirLength) {
+// The score table's rows keep their columns and fit the page whatever their length.
+TEST(ScoreTableRows, KeepColumnsAndFitThePageAtAnyLength) {
     EXPECT_EQ(online::TableRowText("A", 100, false), "  A" + std::string(20, ' ') + "100  ");
     EXPECT_EQ(online::TableRowText("Pilot7", 1550, true), "> Pilot7" + std::string(14, ' ') + "1550  ");
     // Too long together: the name loses its end, the row keeps 28 characters.
@@ -136,7 +138,8 @@ struct LocalCase {
 
 class LocalTable : public ::testing::TestWithParam<LocalCase> {};
 
-TEST_P(LocalTable, ShowsTheScoredRowsAndMarksTheLowestRowHoldingTheScoreWhenItsNameAgrees) {
+// The local table shows the scored rows and marks the lowest row holding the score when its name agrees.
+TEST_P(LocalTable, Marks) {
     const LocalCase& c = GetParam();
     for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry)
         shell::SaveData.HighScores[entry] = {c.Table[entry - 1].Name, c.Table[entry - 1].Score};
@@ -167,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 const char* const AToJReply = "[SCORES]<A:100|B:90|C:80|D:70|E:60|F:50|G:40|H:30|I:20|J:10>";
 
-TEST(WorldTable, AsksForItsTableAndShowsTheRowsInTheServersOrderWithTheirTotal) {
+// A world table asks for its table and shows the rows in the server's order with their total.
+TEST(WorldTable, ShowsTheServersRowsInOrderWithTotal) {
     game::Ships[1].Score = 1234;
     online_machine::Run(std::string("connection\naccept 50\nblock 100 ") + AToJReply + "\n",
                         [] { online::ShowScoreTable(0, -1, "", "besttotals"); }, {Key(2, 27)}, 5, {1.5});
@@ -185,7 +189,8 @@ TEST(WorldTable, AsksForItsTableAndShowsTheRowsInTheServersOrderWithTheirTotal) 
     EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{Select});
 }
 
-TEST(WorldTable, MarksThePlayersRowAndShowsNamesWithBracesAsTheyStand) {
+// A world table marks the player's row and shows names with braces as they stand.
+TEST(WorldTable, MarksThePlayerShowsBracedNamesAsTheyStand) {
     const char* reply = "[SCORES]<{BOLD}x}{x:700|Pilot7:1550|x:1550|Pilot7:1550|" 
                         "A very long name from afar:123456789|:0|:0|:0|:0|:0>";
     online_machine::Run(std::string("connection\naccept 0\nblock 0 ") + reply + "\n",
@@ -207,7 +212,8 @@ struct FailureCase {
 
 class WorldTableFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(WorldTableFailure, PlaysTheBackSoundAndShowsItsMessageWithoutTheTable) {
+// A failed world table plays the back sound and shows its message without the table.
+TEST_P(WorldTableFailure, Fails) {
     const FailureCase& c = GetParam();
     game::Ships[1].Score = 1234;
     const double snap = c.MessageAt + 0.5;
@@ -242,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Refused", "connection\nrefuse 10061\n", "Error connecting to server!", 0.01}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(WorldTable, WaitsWithItsStatusTextsAndConnectsAfreshAfterAFailure) {
+// A world table waits with its status texts and connects afresh after a failure.
+TEST(WorldTable, WaitsWithStatusAndReconnectsAfterAFailure) {
     // The first fetch never connects; the second goes to a fresh connection.
     online_machine::Run(std::string("connection\nnever\nconnection\naccept 1000\nblock 3000 ") + AToJReply + "\n",
                         [] {
@@ -264,7 +271,8 @@ TEST(WorldTable, WaitsWithItsStatusTextsAndConnectsAfreshAfterAFailure) {
     EXPECT_EQ(screen_machine::Sounds(), (std::vector<std::string>{Back, Select, Select}));
 }
 
-TEST(ScoreTable, AClosingKeyAlreadyWaitingClosesItAfterItsFirstFrameAndOtherKeysLeaveItOpen) {
+// A closing key already waiting closes the table after its first frame; other keys leave it open.
+TEST(ScoreTable, AWaitingCloseKeyClosesAfterAFrameOthersDont) {
     online_machine::Run("", [] {
         shell::LastKeyCode = 32;
         online::ShowScoreTable(0, 0, "", "bestscores");
@@ -277,7 +285,8 @@ TEST(ScoreTable, AClosingKeyAlreadyWaitingClosesItAfterItsFirstFrameAndOtherKeys
     EXPECT_NEAR(online_machine::TimeOf(Select), 2, 0.02);
 }
 
-TEST(WorldTable, AKeyDuringTheWaitDoesNotStopItButClosesTheTableAfterItsFirstFrame) {
+// A key during the wait does not stop it, but closes the table after its first frame.
+TEST(WorldTable, AKeyInTheWaitClosesTheTableAfterAFrame) {
     online_machine::Run(std::string("connection\naccept 0\nblock 1000 ") + AToJReply + "\n",
                         [] { online::ShowScoreTable(0, -1, "", "bestscores"); }, {Key(0.3, 13)}, 5);
     const double closed = online_machine::TimeOf("close Socket");

@@ -39,7 +39,8 @@ struct ReplyCase {
 
 class VersionReplies : public ::testing::TestWithParam<ReplyCase> {};
 
-TEST_P(VersionReplies, ShowTheNoticeOnlyForAnotherVersionAndFailSilently) {
+// Version replies show the notice only for another version, and fail silently.
+TEST_P(VersionReplies, ShowNotice) {
     const ReplyCase& c = GetParam();
     const std::string ended = online_machine::Run(c.Peer, [] { online::CheckForUpdates(); }, {Key(20, 27), Key(21, 27)}, 60);
     const bool shown = !screen_machine::Sounds().empty();
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 #undef CASE
 
-TEST(VersionCheck, WithoutAConnectionGoesOnSilentlyAfterItsLimitOrAtOnce) {
+// Without a connection the check goes on silently, after its limit or at once.
+TEST(VersionCheck, NoConnectionGoesOnSilently) {
     for (const auto& [peer, closedAt] : {std::pair{"connection\nnever\n", 15.01}, std::pair{"connection\nrefuse 10061\n", 0.01},
                                          std::pair{"", 0.01}}) {
         online_machine::Run(peer, [] { online::CheckForUpdates(); });
@@ -86,7 +88,8 @@ TEST(VersionCheck, WithoutAConnectionGoesOnSilentlyAfterItsLimitOrAtOnce) {
     }
 }
 
-TEST(VersionCheck, AnEndlessPeerWithoutTheMarkerCostsOneBlockAndEndsAtTheLimit) {
+// An endless peer without the marker costs one block and the check ends at the limit.
+TEST(VersionCheck, AnEndlessPeerCostsOneBlockAndEndsAtTheLimit) {
     std::string peer = "connection\naccept 0\n";
     for (int ms = 0; ms < 20000; ms += 5) peer += "block " + std::to_string(ms) + " " + std::string(1000, 'x') + "\\x00\n";
     online_machine::Run(peer, [] { online::CheckForUpdates(); });
@@ -103,7 +106,8 @@ std::vector<double> SelectTimes() {
     return times;
 }
 
-TEST(UpdateNotice, EndsOnEnterOrEscapeOnlyAndOneRecordedBeforeItEndsItAfterItsFirstFrame) {
+// The update notice ends on Enter or Escape only, and one recorded before it ends it after its first frame.
+TEST(UpdateNotice, EndsOnEnterOrEscapeAnEarlyOneAfterAFrame) {
     struct Case {
         int32_t RecordedBefore;  // LastKeyCode when the check begins
         std::vector<screen_machine::InputEvent> Keys;
@@ -164,7 +168,8 @@ protected:
     testing_support::DataFolderCopy folder_;
 };
 
-TEST_P(PlayAnyway, NoQuitsWithTheSaveAndTheDesktopWhileYesAndEscapeGoOnAfterTheFlashes) {
+// NO quits with the save and the desktop, while YES and Escape go on after the flashes.
+TEST_P(PlayAnyway, NoQuitsSavingYesAndEscapeGoOn) {
     const MenuCase& c = GetParam();
     std::vector<screen_machine::InputEvent> input = {Key(1, 13)};
     input.insert(input.end(), c.Keys.begin(), c.Keys.end());

@@ -40,7 +40,7 @@ TEST_F(Files, PathsMatchWithoutRegardToCase) {
     EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\counta.dat"), (std::vector<uint8_t>{'a', 'b', 'c'}));
 }
 
-TEST_F(Files, OpenCreatesAMissingFileEmptyAndReadsPastTheEndGiveZeros) {
+TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     const int32_t file = OpenBinaryFile("vqdat\\sfx\\fresh.dat");
     EXPECT_EQ(BinaryFileLength(file), 0);
     const uint8_t bytes[2] = {7, 9};
@@ -53,7 +53,8 @@ TEST_F(Files, OpenCreatesAMissingFileEmptyAndReadsPastTheEndGiveZeros) {
     EXPECT_TRUE(FileExists("vqdat\\sfx\\fresh.dat"));
 }
 
-TEST_F(Files, OverwritingAFilesStartKeepsItsTailAndLeavesNoTemporaryFileBehind) {
+// Overwriting a files start keeps its tail and leaves no temporary file behind.
+TEST_F(Files, OverwritingTheStartKeepsTheTailNoTemporaryFile) {
     OverwriteFileStart("vqdat\\SFX\\COUNTA.DAT", {1, 2});
     EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\countA.dat"), (std::vector<uint8_t>{1, 2, 'c'}));
     OverwriteFileStart("vqdat\\sfx\\counta.dat", {4, 5, 6, 7});

@@ -91,7 +91,8 @@ TEST_F(RealSockets, AClosedPortRefusesWithItsNumber) {
     EXPECT_EQ(SocketState(Socket), SocketFailed);
 }
 
-TEST_F(RealSockets, HostNamesAreLookedUpInTheBackgroundAndAnUnknownOneIsNotFound) {
+// Host names are looked up in the background and an unknown one is not found.
+TEST_F(RealSockets, NamesAreLookedUpAsideUnknownIsNotFound) {
     unsetenv("VORQUILL_TEST_LOOPBACK_PORT");
     SetRemoteHost(Socket, "localhost");  // may name ::1 first, where nobody listens: the next address is tried
     SetRemotePort(Socket, listener_.Port());
@@ -107,7 +108,8 @@ TEST_F(RealSockets, HostNamesAreLookedUpInTheBackgroundAndAnUnknownOneIsNotFound
     EXPECT_EQ(seen.Events, std::vector<std::string>{"error 11001"});
 }
 
-TEST_F(RealSockets, APeerThatNeverAnswersGivesNoEventAndNothingComesAfterClose) {
+// A peer that never answers gives no event and nothing comes after close.
+TEST_F(RealSockets, ASilentPeerGivesNoEventNothingAfterClose) {
     scoreserver::Connection server(ConnectAndAccept());
     SendData(Socket, request);
     std::string received;
@@ -126,7 +128,8 @@ TEST_F(RealSockets, APeerThatNeverAnswersGivesNoEventAndNothingComesAfterClose) 
     EXPECT_EQ(SocketState(Socket), SocketClosed);
 }
 
-TEST_F(RealSockets, AResetInTheMiddleOfTheReplyIsAnErrorAfterItsFirstBlock) {
+// A reset in the middle of the reply is an error after its first block.
+TEST_F(RealSockets, AResetMidReplyIsAnErrorAfterItsFirstBlock) {
     scoreserver::Connection server(ConnectAndAccept());
     SendData(Socket, request);
     std::string received;
@@ -155,7 +158,8 @@ void ServeReply(scoreserver::Listener& listener, const std::string& reply, bool 
     done = true;
 }
 
-TEST_F(RealSockets, RepliesInManySmallBlocksOrTenMegabytesArriveWholeOneBoundedBlockAtATime) {
+// Replies in many small blocks or of ten megabytes arrive whole, one bounded block at a time.
+TEST_F(RealSockets, SmallOrHugeRepliesArriveWholeInBoundedBlocks) {
     std::string small;
     for (int i = 0; i < 3000; ++i) small += static_cast<char>(i * 7);  // every byte value
     std::string large(10 * 1024 * 1024, '\0');

@@ -23,7 +23,7 @@ Surface Sheet() {
     return s;
 }
 
-TEST(RasterOps, EachOperationCombinesSourceAndDestinationAsItsCodeSays) {
+TEST(RasterOps, EachCombinesSourceAndDestinationByItsCode) {
     const struct {
         int32_t Rop;
         uint32_t Expected;
@@ -43,7 +43,7 @@ TEST(RasterOps, EachOperationCombinesSourceAndDestinationAsItsCodeSays) {
     }
 }
 
-TEST(RasterOps, MaskThenPictureDrawsTheSpriteAndKeepsTheBackgroundWhereItIsTransparent) {
+TEST(RasterOps, MaskThenPictureKeepsTheTransparentBackground) {
     const Surface sheet = Sheet();
     Surface page;
     CreateSurface(page, 4, 4, Back);
@@ -91,7 +91,7 @@ TEST(Clipping, CopiesThatCrossAnyEdgeTouchOnlyTheOverlap) {
     }
 }
 
-TEST(Stretching, NearestNeighbourDoublesEachPixelAndClipsAtTheEdges) {
+TEST(Stretching, NearestNeighbourDoublesAndClipsAtTheEdges) {
     Surface src, dst;
     CreateSurface(src, 2, 1, 0);
     src.Pixels = {0x111111, 0x222222};
@@ -108,7 +108,7 @@ TEST(Stretching, NearestNeighbourDoublesEachPixelAndClipsAtTheEdges) {
     for (uint32_t p : page.Pixels) EXPECT_EQ(p, 0x222222u);
 }
 
-TEST(PenPrimitives, BoxesIncludeBothCornersInAnyOrderAndCirclesOfNegativeRadiusDrawNothing) {
+TEST(PenPrimitives, BoxCornersInAnyOrderAndNoNegativeCircles) {
     Surface page;
     CreateSurface(page, 8, 8, 0);
     SurfaceFillBox(page, 5, 4, 1, 2, White);
@@ -140,7 +140,7 @@ TEST(PenPrimitives, BoxesIncludeBothCornersInAnyOrderAndCirclesOfNegativeRadiusD
     EXPECT_EQ(page.Pixel(0, 3), White);
 }
 
-TEST(DeviceContexts, EachSurfaceHasItsOwnAndUnknownOnesFindNothing) {
+TEST(DeviceContexts, OnePerSurfaceAndUnknownOnesFindNothing) {
     Surface a, b;
     CreateSurface(a, 1, 1);
     CreateSurface(b, 1, 1);
@@ -149,7 +149,7 @@ TEST(DeviceContexts, EachSurfaceHasItsOwnAndUnknownOnesFindNothing) {
     EXPECT_EQ(SurfaceFromDc(12345678), nullptr);
 }
 
-TEST(DeviceContexts, ACopyHasNoneOfItsOwnAndAGoneSurfaceTakesItsContextAlong) {
+TEST(DeviceContexts, CopiesGetNoneAndGoneSurfacesTakeTheirs) {
     Surface original;
     CreateSurface(original, 2, 1, Blue);
     int32_t goneDc = 0;

@@ -12,7 +12,8 @@ namespace {
 
 using namespace platform;
 
-TEST(PeerScript, ReadsEveryLineWithEscapesAndPutsStepsInTimeOrder) {
+// The peer script reads every line with its escapes and puts the steps in time order.
+TEST(PeerScript, ReadsLinesWithEscapesStepsInTimeOrder) {
     std::vector<PeerConnection> read;
     std::string error;
     ASSERT_TRUE(ParsePeerScript("# the first\nconnection\naccept 120\nblock 50 a b\\r\\n\\t\\\\\\x00\\xfF#x\n"
@@ -72,7 +73,8 @@ void PumpUntilMs(uint32_t ms) {
     while (GetTickCount() < ms) ProcessMessages();
 }
 
-TEST(VirtualPeer, ConnectsAfterItsDelayThenDeliversEachBlockAtItsTimeAfterTheRequest) {
+// The virtual peer connects after its delay, then delivers each block at its time after the request.
+TEST(VirtualPeer, ConnectsThenDeliversBlocksOnTime) {
     RunWithPeer("connection\naccept 250\nblock 0 HTTP/1.1 200 OK\\r\\n\nblock 40 [Version:v2.6.2]\nblock 40 x\n", [] {
         SetRemoteHost(VersionSocket, "scores.example");
         SetRemotePort(VersionSocket, 80);
@@ -106,7 +108,8 @@ TEST(VirtualPeer, ConnectsAfterItsDelayThenDeliversEachBlockAtItsTimeAfterTheReq
     EXPECT_EQ(testing_support::LogEvents("close"), std::vector<std::string>{"close VersionSocket"});
 }
 
-TEST(VirtualPeer, RefusesNeverAnswersFailsBeyondTheScriptResetsAndGoesQuietWhenClosed) {
+// The virtual peer refuses, never answers, fails beyond the script, resets, and goes quiet when closed.
+TEST(VirtualPeer, RefusesStallsFailsResetsAndClosesQuietly) {
     RunWithPeer("connection\nrefuse 10061\nconnection\nnever\nconnection\naccept 0\nblock 5 a\nreset 10\nblock 20 b\n"
                 "connection\naccept 0\nerror 0 0\nblock 5 late\n",
                 [] {
@@ -149,7 +152,8 @@ TEST(VirtualPeer, RefusesNeverAnswersFailsBeyondTheScriptResetsAndGoesQuietWhenC
                 });
 }
 
-TEST(VirtualPeer, WithoutAScriptEveryConnectionFailsAsAHostThatIsNotFound) {
+// Without a script every connection fails as a host that is not found.
+TEST(VirtualPeer, WithoutAScriptEveryHostIsNotFound) {
     testing_support::FreshMachine();
     seen = {};
     WindowHandlers handlers;

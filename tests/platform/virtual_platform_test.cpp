@@ -37,7 +37,7 @@ TEST(VirtualScript, ReadsEveryKindOfLineAndRefusesBadOnes) {
     }
 }
 
-TEST(VirtualScript, InputArrivesAtItsTimeWithTheKeyboardsRepeatAndTypedControlCharacters) {
+TEST(VirtualScript, InputArrivesOnTimeWithRepeatAndControlKeys) {
     testing_support::FreshMachine();
     events.clear();
     std::vector<virt::InputEvent> parsed;

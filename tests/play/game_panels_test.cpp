@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, SpeedUpGauge,
                                            Gauge{43200.2, 5, 335, 0x888888}, // grey in the even one
                                            Gauge{43200.1, 0, 340, 255}));
 
-TEST_F(GamePanels, TheFrameAndTheMarginsCoverWhatThePlayFieldDrewOutsideTheArena) {
+// The frame and the margins cover what the play field drew outside the arena.
+TEST_F(GamePanels, FrameAndMarginsCoverDrawingOutsideTheArena) {
     support::FillBox(support::GFXPage, 0, 0, 640, 480, 0xFFFFFF);
     game::DrawSoloPanels();
     for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{32, 40}, {320, 40}, {608, 440}, {32, 300}, {608, 100}})
@@ -169,7 +170,7 @@ TEST_F(GamePanels, NoDigitOnceTheZoomHasRunOut) {
 // Two messages queued in a row (one of them during "Go!"): the first is taken
 // in the first frame of the fourth second, shown for 128 frames, and the next
 // is taken in the frame after.
-TEST_F(GamePanels, QueuedMessagesShowOneAfterTheOtherFor128FramesEach) {
+TEST_F(GamePanels, QueuedMessagesShow128FramesEachInTurn) {
     game::MessageQueue = "Weapon!|";
     game::GameSeconds = 3;
     game::DrawCentreText();

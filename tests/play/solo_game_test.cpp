@@ -93,7 +93,8 @@ int32_t TurnsSeen() {
 // wall. The first seed (of a few) whose game goes so is the one checked.
 class WholeGame : public SoloGame, public ::testing::WithParamInterface<int16_t> {};
 
-TEST_P(WholeGame, EatsTurnsTakesAPowerUpAndCrashesIntoAWall) {
+// A whole game in each control style: it eats, turns, takes a power-up and crashes into a wall.
+TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
     solo_run::Setup setup;
     setup.Style = GetParam();
     setup.Until = 300;
@@ -174,7 +175,8 @@ TEST_F(SoloGame, AShipThatDrivesASquareCrashesIntoItsOwnBody) {
     EXPECT_TRUE(HandedScores().empty());  // no points, no score flow
 }
 
-TEST_F(SoloGame, KeysPressedBeforeGoDoNothingAndTheFirstKeyAfterItTurnsAtTheFirstCrossing) {
+// Keys pressed before "Go!" do nothing, and the first key after it turns at the first crossing.
+TEST_F(SoloGame, EarlyKeysDoNothingTheFirstAfterGoTurns) {
     Unsteered();
     const double go = TimeOf("sound vqdat\\sfx\\countB.dat");
     const double firstCount = TimeOf("sound vqdat\\sfx\\countA.dat");
@@ -241,7 +243,8 @@ struct Pace {
 
 class GamePace : public SoloGame, public ::testing::WithParamInterface<Pace> {};
 
-TEST_P(GamePace, TicksComeOnTheGameClockAndFramesOnTheLoopsOwnCounts) {
+// Ticks come on the game clock, and frames on the loop's own counts.
+TEST_P(GamePace, TicksOnGameClockFramesOwnCount) {
     const Pace& pace = GetParam();
     solo_run::Setup setup;
     setup.Turbo = pace.Turbo;
@@ -286,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(SoloAndTurbo, GamePace,
 // without the pause. The music loop timer runs only while the menu is open.
 class PauseAndGoOn : public SoloGame, public ::testing::WithParamInterface<int16_t> {};
 
-TEST_P(PauseAndGoOn, TheGameGoesOnFromTheFrameItStoppedIn) {
+// After the pause the game goes on from the frame it stopped in.
+TEST_P(PauseAndGoOn, ResumesWhereStopped) {
     Unsteered();
     const std::vector<std::string> unpaused = FrameStates();
     const double escape = TimeOf("sound vqdat\\sfx\\countA.dat") - 0.5;  // the digit 3 shows
@@ -324,7 +328,8 @@ TEST_P(PauseAndGoOn, TheGameGoesOnFromTheFrameItStoppedIn) {
 INSTANTIATE_TEST_SUITE_P(ContinueOrEscape, PauseAndGoOn, ::testing::Values(13, 27),
                          [](const auto& info) { return std::string(info.param == 13 ? "Continue" : "Escape"); });
 
-TEST_F(SoloGame, QuitInPlayWithoutPointsEndsTheGameWithoutTheScoreFlow) {
+// QUIT in play without points ends the game without the score flow.
+TEST_F(SoloGame, QuitWithoutPointsSkipsTheScoreFlow) {
     Unsteered();
     const double escape = TimeOf("sound vqdat\\sfx\\countB.dat") + 0.5;  // the ship on its way
     char script[100];
@@ -373,7 +378,8 @@ struct ShortTrack {
 
 class GameMusic : public SoloGame, public ::testing::WithParamInterface<ShortTrack> {};
 
-TEST_P(GameMusic, ANewRandomTrackFollowsTheOneThatEnded) {
+// In a game a new random track follows the one that ended.
+TEST_P(GameMusic, ARandomTrackFollowsItsEnd) {
     solo_run::Setup setup;
     setup.Prepare = [] {
         for (const char* n : {"1", "2", "3"}) WriteShortTrack(std::string("vqdat/thm/") + n + ".dat", GetParam().Seconds);

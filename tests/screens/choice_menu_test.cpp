@@ -89,7 +89,7 @@ class MenuStart : public ::testing::TestWithParam<StartCase> {};
 // The selection starts on DefaultChoice limited to 1..Count; in the first frame
 // (angle 0) the column sits 16 pixels below its rest: rows from
 // 280 - 15 x 7 = 175 down, 30 apart, each centred on x 320.
-TEST_P(MenuStart, StartsOnTheDefaultLimitedToTheOptions) {
+TEST_P(MenuStart, StartsOnTheClampedDefault) {
     FillLetters(7);
     shell::MenuAngle = 0;
     Menu menu;
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {SelectSound}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.Name; });
 
-TEST(ChoiceMenu, KeysFromBeforeTheMenuAreForgottenAndOtherKeysStayWaiting) {
+TEST(ChoiceMenu, EarlierKeysAreForgottenOtherKeysStayWaiting) {
     FillLetters(3);
     const std::string end = screen_machine::Run(
         [] {
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, MenuWobble,
                              return "Angle" + std::string(a < 0 ? "Minus" : "") + std::to_string(a < 0 ? -a : a);
                          });
 
-TEST(ChoiceMenu, TheNextMenuGoesOnCirclingFromWhereTheLastStopped) {
+TEST(ChoiceMenu, TheNextMenuCirclesOnFromWhereTheLastStopped) {
     FillLetters(3);
     shell::MenuAngle = 0;
     static int32_t firstMenuFrames = 0;
@@ -266,7 +266,7 @@ bool IsFramePixel(uint32_t pixel) { return pixel != 0 && (pixel & 0xFFFF00) == 0
 
 // Three options, first frame (angle 0, pulse 1): option 2 sits at y 281, x 290
 // when it carries "<" ">" and x 310 without them.
-TEST_P(MenuMark, FramesTheMarkedOptionByItsStoredLength) {
+TEST_P(MenuMark, FramesByStoredLength) {
     FillLetters(3);
     shell::MenuAngle = 0;
     Menu menu;
@@ -330,7 +330,7 @@ class LockedOption : public ::testing::TestWithParam<LockedCase> {};
 
 // Over the grey title scene a masked glyph shows its colours exactly, an
 // unmasked one ORs them onto the grey.
-TEST_P(LockedOption, IsCentredByItsVisibleTextAndDrawnWithoutMask) {
+TEST_P(LockedOption, CentredByVisibleTextNoMask) {
     shell::MenuAngle = 0;
     FillLetters(0);
     shell::MenuOptions.Item[1] = "SOLO GAME";
@@ -357,7 +357,7 @@ TEST_P(LockedOption, IsCentredByItsVisibleTextAndDrawnWithoutMask) {
     EXPECT_EQ(page.Pixel(soloX, 250 + 16), MarkerOf('S'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, LockedOption,
+INSTANTIATE_TEST_SUITE_P(States, LockedOption,
                          ::testing::Values(LockedCase{1, 220, -1, -1}, LockedCase{2, 220, 200, 420}),
                          [](const ::testing::TestParamInfo<LockedCase>& info) {
                              return info.param.DefaultChoice == 2 ? std::string("Selected") : std::string("NotSelected");
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, LockedOption,
 // ---------------------------------------------------------------------------
 
 // The "PLAY ANYWAY?" form: only the title and the options on black.
-TEST(ChoiceMenu, WithEveryFlagOffOnlyTheTitleAndOptionsAreDrawnOnBlack) {
+TEST(ChoiceMenu, FlagsOffDrawOnlyTitleAndOptionsOnBlack) {
     shell::MenuAngle = 0;
     FillLetters(0);
     shell::MenuOptions.Item[1] = "YES";
@@ -383,7 +383,7 @@ TEST(ChoiceMenu, WithEveryFlagOffOnlyTheTitleAndOptionsAreDrawnOnBlack) {
     EXPECT_EQ(page.Pixel(5, 5), 0u);
 }
 
-TEST(ChoiceMenu, WithEveryFlagOnTheSceneBarsLogoAndVersionAreDrawn) {
+TEST(ChoiceMenu, FlagsOnDrawTheSceneBarsLogoAndVersion) {
     FillLetters(2);
     Menu menu;
     menu.Count = 2;

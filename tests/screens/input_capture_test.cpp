@@ -78,7 +78,7 @@ void SetPlayers(int16_t style1, int16_t style2) {
     shell::SaveData.PlayerKeys[2] = {87, 83, 65, 68, 79, 85, 190, 77, 76, 74};
 }
 
-TEST(InputCapture, ScreensSeeAtMostOneKeyIn0_15sButAClockPastMidnightRecordsTheKey) {
+TEST(InputCapture, OneKeyPer0_15sUnlessTheClockPassedMidnight) {
     const struct {
         double TimeOfDay;
         double Gap;
@@ -131,7 +131,7 @@ TEST(InputCapture, AQueueHoldsTheFirstTwoSteeringKeysOldestFirst) {
     EXPECT_EQ(Queue(2), std::vector<int16_t>{87});
 }
 
-TEST(InputCapture, OnlyTheKeysOfThePlayersStyleAreQueuedButEveryKeyReachesTheScreens) {
+TEST(InputCapture, OnlyTheStylesKeysQueueButAllReachTheScreens) {
     const struct {
         int16_t Style;
         int32_t Key;
@@ -183,7 +183,7 @@ TEST(InputCapture, OnlyOneTypedCharacterWaits) {
     EXPECT_EQ(shell::PendingKeyAscii, 'C');
 }
 
-TEST(InputCapture, TheLeftAndRightButtonsAreKeys1And2AndOtherButtonsNothing) {
+TEST(InputCapture, LeftAndRightButtonsAreKeys1And2OthersNothing) {
     SetPlayers(1, 1);
     shell::SaveData.PlayerKeys[1].Up = 1;  // a mouse button bound as a steering key
     const struct {

@@ -72,7 +72,7 @@ TEST(FadeFromWhite, StepsFromWhiteToBlackInSixteenPresents) {
 // box: each centred at x 195, the block's top at 240 - 7 x 3 = 219.
 const std::string ThreeLines = std::string(25, 'B') + " " + std::string(25, 'C') + " " + std::string(25, 'D');
 
-TEST(MessageBox, DrawsTheBoxAndTheWrappedTextOverTheCallersPicture) {
+TEST(MessageBox, DrawsBoxAndWrappedTextOverTheCallersPicture) {
     static int16_t key = 0;
     ASSERT_EQ(screen_machine::Run([] { key = shell::ShowMessageBox(ThreeLines, 2, 0); }, {Key(0.05, Escape)}, 5,
                                   &TestPicturesOnGrey),
@@ -108,7 +108,7 @@ class MessageBoxKeys : public ::testing::TestWithParam<CloseCase> {};
 
 // Any key or mouse button closes the box and is returned; with Flash the page
 // is white afterwards. The box is redrawn every 0.01 s until then.
-TEST_P(MessageBoxKeys, TheFirstKeyClosesTheBoxAndIsReturned) {
+TEST_P(MessageBoxKeys, FirstKeyClosesAndIsReturned) {
     for (int16_t flash : {int16_t{0}, int16_t{-1}}) {
         static int16_t key = 0;
         static int16_t flashNow = 0;
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys,
                                            CloseCase{"Up", Key(0.105, Up), 38}),
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.Name; });
 
-TEST(MessageBox, AKeyFromBeforeTheBoxAndTypedCharactersDoNotCloseIt) {
+TEST(MessageBox, EarlierKeysAndTypedCharactersDoNotCloseIt) {
     const std::string end = screen_machine::Run(
         [] {
             shell::LastKeyCode = Enter;  // recorded before the box appeared
@@ -186,9 +186,9 @@ struct AnnouncementCase {
     int32_t KeyLeft;  // LastKeyCode when the run ends
 };
 
-class AnnouncementKeys : public ::testing::TestWithParam<AnnouncementCase> {};
+class AnnounceKeys : public ::testing::TestWithParam<AnnouncementCase> {};
 
-TEST_P(AnnouncementKeys, OnlyEnterEscapeAndSpaceCloseIt) {
+TEST_P(AnnounceKeys, EnterEscapeSpaceClose) {
     const std::string end =
         screen_machine::Run([] { shell::ShowAnnouncement("TURBO GAME UNLOCKED!"); }, GetParam().Input, 1.0,
                             &TestPicturesOnGrey);
@@ -198,15 +198,15 @@ TEST_P(AnnouncementKeys, OnlyEnterEscapeAndSpaceCloseIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, AnnouncementKeys,
+    Keys, AnnounceKeys,
     ::testing::Values(AnnouncementCase{"Enter", {Key(0.1, Enter)}, true, 0},
                       AnnouncementCase{"Escape", {Key(0.1, Escape)}, true, 0},
                       AnnouncementCase{"Space", {Key(0.1, Space)}, true, 0},
-                      AnnouncementCase{"OthersAreIgnoredAndLeftWaiting",
+                      AnnouncementCase{"OthersAreIgnored",
                                        {Key(0.1, 'A'), Key(0.3, Up), Click(0.5, 2), Char(0.6, Space)},
                                        false,
                                        2},
-                      AnnouncementCase{"EnterAfterOtherKeys", {Key(0.1, 'A'), Key(0.3, Enter)}, true, 0}),
+                      AnnouncementCase{"EnterAfterOthers", {Key(0.1, 'A'), Key(0.3, Enter)}, true, 0}),
     [](const ::testing::TestParamInfo<AnnouncementCase>& info) { return info.param.Name; });
 
 // An Enter left over from the fade before it ends the announcement after one frame.
@@ -225,7 +225,7 @@ TEST(Announcement, AnEnterWaitingFromBeforeClosesItAfterOneFrame) {
 
 // A star on the field's edge stays; one step further it starts again within
 // 100 units of (160, 120).
-TEST(Announcement, StarsOnTheEdgeStayAndBeyondItStartAgainNearTheCentre) {
+TEST(Announcement, EdgeStarsStayAndThoseBeyondRestartNearCentre) {
     static game::Star afterOne[3], afterTwo[3];
     ASSERT_EQ(screen_machine::Run(
                   [] {

@@ -135,7 +135,7 @@ protected:
     testing_support::TestFolder folder_;
 };
 
-TEST_F(SaveFile, AFirstRunGivesTheDefaultsLeavesAnEmptyFileAndSavesThe288Bytes) {
+TEST_F(SaveFile, FirstRunGivesDefaultsEmptyFileAndSaves288Bytes) {
     Scramble();
     shell::LoadSaveData();
     ExpectDefaults();
@@ -150,7 +150,7 @@ TEST_F(SaveFile, AFirstRunGivesTheDefaultsLeavesAnEmptyFileAndSavesThe288Bytes) 
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});  // no temporary file stays behind
 }
 
-TEST_F(SaveFile, AFileOfAnotherVersionGivesTheDefaultsAndStaysUntouched) {
+TEST_F(SaveFile, AnotherVersionGivesDefaultsAndStaysUntouched) {
     const Bytes foreign[] = {
         {0xD3, 0x00, 2, 0, 3, 0, 1, 2, 3},  // 211
         {0x00, 0xD2, 2, 0},                 // 210 the wrong way round
@@ -166,7 +166,7 @@ TEST_F(SaveFile, AFileOfAnotherVersionGivesTheDefaultsAndStaysUntouched) {
     }
 }
 
-TEST_F(SaveFile, TheUpdateCheckIsOffOnlyWhenTheFlagIsExactlyMinusOne) {
+TEST_F(SaveFile, TheUpdateCheckIsOffOnlyForExactlyMinusOne) {
     const struct {
         Bytes Flag;
         int16_t Off;
@@ -221,7 +221,7 @@ TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
     EXPECT_EQ(shell::UpdateCheckOff, -1);
 }
 
-TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAfterTheFlagAndLoadBackExactly) {
+TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAndLoadBackExactly) {
     shell::LoadSaveData();  // the default settings
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"ABCDEFGHIJKLMNO", 100.0 * e};
     shell::SaveSaveData();
@@ -505,7 +505,7 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
     EXPECT_EQ(Read(), after);
 }
 
-TEST_F(SaveFile, AMissingSaveFolderIsPathNotFoundOnLoadingAndOnSaving) {
+TEST_F(SaveFile, AMissingFolderIsPathNotFoundOnLoadAndSave) {
     rmdir("vqdat/sav");
     EXPECT_EQ(ErrorOf(&shell::LoadSaveData), platform::err::PathNotFound);
     EXPECT_EQ(ErrorOf(&shell::SaveSaveData), platform::err::PathNotFound);
@@ -522,7 +522,7 @@ TEST_F(SaveFile, AMissingSaveFolderAtStartUpEndsInTheErrorBox) {
     EXPECT_NE(boxes[0].find("(#76)"), std::string::npos) << boxes[0];
 }
 
-TEST_F(SaveFile, ResettingTheScoresTouchesNeitherTheSettingsNorTheFile) {
+TEST_F(SaveFile, ResettingScoresTouchesNeitherSettingsNorFile) {
     Write(DefaultFile());
     SetUnusualRecord();
     shell::ResetHighScores();
@@ -544,7 +544,7 @@ void SetScores(std::initializer_list<double> scores) {
     for (double s : scores) SaveData.HighScores[++e].Score = s;
 }
 
-TEST(Scoreboard, TheGamesOpenAtTenAndTwentyThousandOfTheRoundedRunningTotal) {
+TEST(Scoreboard, GamesOpenAt10000And20000OfTheRoundedTotal) {
     const struct {
         std::vector<double> Scores;
         int16_t Versus, Turbo;
@@ -591,7 +591,7 @@ TEST(Scoreboard, ATotalBeyond32BitsIsAnOverflow) {
     EXPECT_EQ(shell::IsTurboUnlocked(), -1);
 }
 
-TEST(Scoreboard, SortingPutsTheHighestFirstAndKeepsEqualScoresInTheirOrder) {
+TEST(Scoreboard, SortingPutsHighestFirstAndKeepsTiesInOrder) {
     const struct {
         std::vector<double> Scores;
         std::vector<int> Order;  // the entries' old numbers, top to bottom

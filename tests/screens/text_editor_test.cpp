@@ -75,7 +75,7 @@ struct TypingCase {
 
 class Editing : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(Editing, GivesTheTrimmedCapitalisedText) {
+TEST_P(Editing, GivesTrimmedCapitals) {
     masked = 0;
     ASSERT_EQ(RunEditor(Typing(GetParam().Keys)), "activate returned");
     EXPECT_EQ(result, GetParam().Result);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"FifteenAtMost", "abcdefghijklmnopq\n", "Abcdefghijklmno", Then(Repeat(Move, 17), {Select})},
         // Backspace on an empty line sounds and changes nothing.
         TypingCase{"Backspace", "\bab\bc\n", "Ac", Then(Repeat(Move, 5), {Select})},
-        TypingCase{"BackspaceToEmptyThenEnter", "ab\b\b\ncd\n", "Cd", Then(Repeat(Move, 6), {Select})},
+        TypingCase{"EmptiedThenEnter", "ab\b\b\ncd\n", "Cd", Then(Repeat(Move, 6), {Select})},
         // Punctuation and other characters are dropped without a sound.
         TypingCase{"PunctuationIsIgnored", "o'-.,!b\t\n", "Ob", Then(Repeat(Move, 2), {Select})}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.Name; });

@@ -334,7 +334,7 @@ TEST(IntroWhole, SoundAndMusicCuesComeInTheirFramesAndInOrder) {
     EXPECT_EQ(static_cast<int>(run.Presents.size()) - 1, all);
 }
 
-TEST(IntroWhole, RunsItsFramesAtTheFrameRateAndHoldsTheBlackPageAtTheEnd) {
+TEST(IntroWhole, KeepsItsFrameRateAndHoldsTheBlackPageAtTheEnd) {
     const WholeRun& run = WholeIntro();
     const std::vector<double>& presents = run.Presents;
     ASSERT_EQ(static_cast<int>(presents.size()) - 1, PresentOfFrame(LastFrame) + 1);
@@ -399,7 +399,7 @@ TEST(IntroWhole, EveryStoryPageStandsCompleteInItsPlace) {
     }
 }
 
-TEST(IntroWhole, AKeyPressedBeforeItAndOtherKeysAndMouseButtonsDoNotEndIt) {
+TEST(IntroWhole, EarlierKeysOtherKeysAndButtonsDoNotEndIt) {
     const double third = WholeIntro().Presents.back() / 3;
     RunIntro({{1.0, InputKind::Key, 32, 0},
               {third, InputKind::Key, 65, 0},
@@ -484,7 +484,7 @@ std::vector<FrameCase> FrameCases() {
     };
 }
 
-TEST(IntroFrames, EachPhaseDrawsItsFrameAndEnterOrEscapeEndsTheIntroRightAfterIt) {
+TEST(IntroFrames, EachPhaseDrawsItsFrameAndEnterOrEscapeEndsIt) {
     const std::vector<double>& presents = WholeIntro().Presents;
     for (const FrameCase& c : FrameCases()) {
         SCOPED_TRACE(c.Name);

@@ -45,7 +45,7 @@ protected:
     testing_support::DataFolderCopy folder_;
 };
 
-TEST_F(MainMenu, EscapePutsTheCursorOnQuitAndEnterThenQuitsWritingTheSaveFile) {
+TEST_F(MainMenu, EscapeGoesToQuitAndEnterQuitsWritingTheSave) {
     Run("1 key 27\n2 key 13\n", 10);
     EXPECT_EQ(platform::virt::EndReason(), "quit");
     EXPECT_EQ(testing_support::LogEvents("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
@@ -55,7 +55,7 @@ TEST_F(MainMenu, EscapePutsTheCursorOnQuitAndEnterThenQuitsWritingTheSaveFile) {
     EXPECT_GT(std::stod(log.back()), 3.2);  // the fade and the music fade came first
 }
 
-TEST_F(MainMenu, ALockedTurboGameAnswersWithTheBackSoundAndItsBoxAndKeepsTheCursor) {
+TEST_F(MainMenu, ALockedTurboGameSaysSoAndKeepsTheCursor) {
     prepare = [] { SaveData.HighScores[1].Score = 15000; };  // versus open, turbo locked
     Run("1 key 40\n1.5 key 13\n2.5 key 32\n3.5 key 13\n4.5 key 32\n5.5 key 40\n6 key 13\n", 7);
     EXPECT_EQ(Count("sound vqdat\\sfx\\back.dat"), 2u);  // twice from "TURBO GAME", not from "VERSUS GAME"
@@ -82,7 +82,7 @@ TEST_F(MainMenu, EscapeAtTheNewKeyPromptChangesNothing) {
     EXPECT_EQ(MenuOptions.Item[1], "<UP: UP>");
 }
 
-TEST_F(MainMenu, ErasingTheSavedDataBringsBackEveryDefaultAndTheCursorOnSolo) {
+TEST_F(MainMenu, ErasingBringsBackEveryDefaultAndTheCursorOnSolo) {
     prepare = [] {
         SaveData.PlayerKeys[2].Up = 65;
         SaveData.ControlStyle[1] = Diagonal;
@@ -103,14 +103,14 @@ TEST_F(MainMenu, ErasingTheSavedDataBringsBackEveryDefaultAndTheCursorOnSolo) {
     EXPECT_EQ(Count("file delete vqdat\\sav\\Save.dat"), 1u);
 }
 
-TEST_F(MainMenu, TheUpdateCheckOptionShowsItsNewStateAndReachesTheFileOnlyOnQuit) {
+TEST_F(MainMenu, TheUpdateCheckOptionReachesTheFileOnlyOnQuit) {
     Run("1 key 40\n1.3 key 40\n1.6 key 40\n2 key 13\n3 key 40\n3.3 key 40\n3.6 key 13\n", 5);
     EXPECT_EQ(UpdateCheckOff, -1);
     EXPECT_EQ(MenuOptions.Item[3], "<UPDATE CHECK (OFF)>");
     EXPECT_EQ(Count("file write"), 0u);
 }
 
-TEST_F(MainMenu, TheSoundtrackPlaysEachTrackOnceAndGoesBackWithTheMenuTheme) {
+TEST_F(MainMenu, SoundtrackPlaysEachTrackOnceThenTheMenuTheme) {
     // SOUNDTRACK (after the fade), the second track, then BACK.
     Run("1 key 38\n1.3 key 38\n2 key 13\n4 key 40\n4.5 key 13\n5 key 40\n5.3 key 40\n5.6 key 40\n5.9 key 40\n"
         "6.5 key 13\n",
@@ -151,15 +151,18 @@ std::vector<platform::PeerConnection> OneTable() {
 }
 
 const MenuPath Paths[] = {
-    {"TheStyleMenuMarksTheCurrentStyleAndComesBackOnTheNewOneAfterItsHelp", nullptr,
+    // The style menu marks the current style and comes back on the new one after its help.
+    {"StyleMenuMarksAndKeepsTheNewOne", nullptr,
      TO_OPTIONS "3 key 13\n4 key 40\n4.3 key 40\n4.6 key 13\n5.6 key 32\n", 7,
      [] {
          EXPECT_EQ(SaveData.ControlStyle[1], Diagonal);
          EXPECT_EQ(MenuOptions.Item[3], "<DIAGONAL>");
      }},
-    {"BackFromTheStyleMenuReturnsToTheOptionThatLedThere", nullptr, TO_OPTIONS "3 key 13\n4 key 27\n", 6,
+    // Back from the style menu returns to the option that led there.
+    {"BackFromStyleMenuToItsOption", nullptr, TO_OPTIONS "3 key 13\n4 key 27\n", 6,
      [] { EXPECT_EQ(MenuOptions.Item[1], "<CONTROL STYLE>"); }},
-    {"WithVersusOpenEachPlayerHasAStyleMenuAndBackKeepsThePlayer",
+    // With versus open each player has a style menu, and back keeps the player.
+    {"VersusOpenStyleMenuPerPlayer",
      [] { SaveData.HighScores[1].Score = 10000; },
      TO_OPTIONS "3 key 13\n4 key 40\n4.5 key 13\n5.5 key 40\n6 key 13\n7 key 32\n8 key 27\n", 9,
      [] {
@@ -167,7 +170,8 @@ const MenuPath Paths[] = {
          EXPECT_EQ(SaveData.ControlStyle[1], Objective);
          EXPECT_EQ(MenuOptions.Item[2], "<PLAYER 2 STYLE>");
      }},
-    {"ResetScoresAsksWithNoPreselectedAndYesErasesTheScores",
+    // Reset scores asks with NO preselected, and YES erases the scores.
+    {"ResetScoresAsksNoFirstYesErases",
      [] { SaveData.HighScores[1].Score = 500; },
      TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n4 key 13\n5 key 38\n5.5 key 13\n8 key 32\n", 9,
      [] {
@@ -175,7 +179,7 @@ const MenuPath Paths[] = {
          EXPECT_EQ(MenuOptions.Item[4], "<RESET SCORES>");
          EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\nuke.dat").size(), 2u);  // the menu's and the reset's
      }},
-    {"NoToEraseSavedDataKeepsEverything",
+    {"NoToEraseKeepsEverything",
      [] { SaveData.HighScores[1].Score = 500; },
      TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n3.9 key 40\n4.5 key 13\n5.5 key 13\n", 7,
      [] {
@@ -183,14 +187,16 @@ const MenuPath Paths[] = {
          EXPECT_EQ(MenuOptions.Item[5], "<ERASE SAVED DATA>");
          EXPECT_EQ(testing_support::LogEvents("file delete").size(), 0u);
      }},
-    {"EraseSavedDataStillWorksWhenTheFileWasRemovedFromOutside",
+    // Erasing the saved data still works when the file was removed from outside.
+    {"EraseWorksWithTheFileGone",
      [] { platform::DeleteFile(SaveFilePath); },
      TO_OPTIONS "3 key 40\n3.3 key 40\n3.6 key 40\n3.9 key 40\n4.5 key 13\n5.5 key 38\n6 key 13\n9 key 32\n", 11,
      [] {
          EXPECT_EQ(platform::virt::EndReason(), "until");
          EXPECT_EQ(MenuOptions.Item[1], "<SOLO GAME>");
      }},
-    {"SettingUpRightToTheUpLeftKeySwapsTheTwoDiagonals",
+    // Setting up-right to the up-left key swaps the two diagonals.
+    {"UpRightOnUpLeftKeySwapsThem",
      [] { SaveData.ControlStyle[1] = Diagonal; },
      TO_OPTIONS "3 key 40\n3.5 key 13\n4.5 key 40\n5 key 13\n6 key 103\n", 8,
      [] {
@@ -199,7 +205,7 @@ const MenuPath Paths[] = {
          EXPECT_EQ(MenuOptions.Item[1], "UP/LEFT: NUM 9");
          EXPECT_EQ(MenuOptions.Item[2], "<UP/RIGHT: NUM 7>");
      }},
-    {"TheRelativeKeysMenuOffersTheTwoTurns",
+    {"RelativeKeysOfferTwoTurns",
      [] { SaveData.ControlStyle[1] = Relative; },
      TO_OPTIONS "3 key 40\n3.5 key 13\n", 5,
      [] {
@@ -207,7 +213,8 @@ const MenuPath Paths[] = {
          EXPECT_EQ(MenuOptions.Item[2], "ANTICLOCKWISE: NUM 4");
          EXPECT_EQ(MenuOptions.Item[3], "BACK");
      }},
-    {"TheScoreMenusGoBackToTheOptionsThatLedThere", nullptr,
+    // The score menus go back to the options that led there.
+    {"ScoreMenusBackToTheirOption", nullptr,
      "1 key 40\n1.3 key 40\n1.6 key 40\n1.9 key 40\n2.5 key 13\n3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n"
      "5.6 key 40\n7 key 27\n8 key 27\n",
      9,
@@ -215,14 +222,16 @@ const MenuPath Paths[] = {
          EXPECT_EQ(MenuOptions.Item[5], "<HIGH SCORES>");
          EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\back.dat").size(), 2u);
      }},
-    {"YourScoresShowsTheLocalTableUnderTheTableThemeAndComesBackToIt", nullptr,
+    // YOUR SCORES shows the local table under the table theme and comes back to it.
+    {"YourScoresShowsLocalTable", nullptr,
      TO_HIGH_SCORES "3.5 key 13\n5 key 32\n", 7,
      [] {
          EXPECT_EQ(testing_support::LogEvents("music play"), TableThemeBetweenMenuThemes());
          EXPECT_EQ(testing_support::LogEvents("connect").size(), 0u);
          EXPECT_EQ(MenuOptions.Item[1], "<YOUR SCORES>");
      }},
-    {"EachWorldScoresItemFetchesItsOwnTableAndComesBackToIt",
+    // Each WORLD SCORES item fetches its own table and comes back to it.
+    {"WorldScoresFetchEachTable",
      [] { platform::virt::SetPeerScript(OneTable()); },
      TO_HIGH_SCORES "3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n6 key 13\n8 key 27\n", 10,
      [] {
@@ -233,7 +242,8 @@ const MenuPath Paths[] = {
                    "send Socket GET /vorquill_highscores.php?&table=besttotals HTTP/1.1");
          EXPECT_EQ(MenuOptions.Item[3], "<BEST TOTALS>");
      }},
-    {"TheMainMenuOpensWithItsThemeTheWhiteFlashAndTheNukeSound", nullptr, "", 0.5,
+    // The main menu opens with its theme, the white flash and the nuke sound.
+    {"MainMenuOpensThemeFlashNuke", nullptr, "", 0.5,
      [] {
          const auto& log = platform::virt::Log();
          std::vector<std::string> events;
@@ -250,7 +260,7 @@ void PrintTo(const MenuPath& path, std::ostream* out) { *out << path.Name; }
 
 class MenuPaths : public MainMenu, public ::testing::WithParamInterface<MenuPath> {};
 
-TEST_P(MenuPaths, EndAsTheMenusSay) {
+TEST_P(MenuPaths, EndAsSaid) {
     prepare = GetParam().Prepare;
     Run(GetParam().Script, GetParam().Until);
     GetParam().Check();

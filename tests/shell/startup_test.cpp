@@ -50,7 +50,7 @@ TEST_F(WindowLife, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
     EXPECT_EQ(Events(), std::vector<std::string>{"exit second copy"});
 }
 
-TEST_F(WindowLife, TheLoadHandlerSwitchesTo640x480AndTheFirstShowingKeepsIt) {
+TEST_F(WindowLife, LoadSwitchesTo640x480AndTheFirstShowingKeepsIt) {
     Run(0.5);
     EXPECT_EQ(testing_support::LogEvents("display"), (std::vector<std::string>{"display 640x480", "display 640x480"}));
 }
@@ -71,7 +71,7 @@ TEST_F(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
                                         "exit error"}));
 }
 
-TEST_F(WindowLife, LosingTheFocusMinimisesGivesTheDesktopBackAndStandsStillUntilRestored) {
+TEST_F(WindowLife, LosingFocusGivesTheDesktopBackAndStandsStill) {
     Run(8, "3 focus lost\n5 restore\n");
 
     const double desktop = TimeOf("display 1920x1080");
@@ -101,7 +101,7 @@ double FirstTime(const std::string& prefix) {
     return -1;
 }
 
-TEST_F(WindowLife, TheUpdateCheckScreenHoldsOneSecondUnlessTheCheckIsOff) {
+TEST_F(WindowLife, TheUpdateCheckScreenHolds1sUnlessSwitchedOff) {
     // The intro's first sound marks its start.
     Run(3.5);
     EXPECT_NEAR(FirstTime("sound"), 3.0, 0.05);  // loading 1 s, "Checking for updates..." 1 s
@@ -124,7 +124,8 @@ void LoadWithPeer() {
     shell::Form_Load();
 }
 
-TEST_F(WindowLife, AServerThatNeverAnswersHoldsTheCheckingScreenFifteenSecondsThenTheIntroComes) {
+// A server that never answers holds the checking screen fifteen seconds then the intro comes.
+TEST_F(WindowLife, ASilentServerHoldsTheCheckFor15sThenIntro) {
     std::string error;
     ASSERT_TRUE(platform::ParsePeerScript("connection\nnever\n", peer, error));
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
@@ -149,7 +150,7 @@ TEST_F(WindowLife, AMissingSaveFolderEndsInTheErrorBox) {
     EXPECT_EQ(testing_support::LogEvents("file write").size(), 0u);
 }
 
-TEST_F(WindowLife, ADisplayThatFailsAtStartExplainsAndEndsBeforeAnythingElse) {
+TEST_F(WindowLife, AFailingDisplayExplainsAndEndsAtOnce) {
     platform::virt::Options options;
     testing_support::FreshMachine(options);
     platform::virt::SetDisplayResult(platform::DISP_CHANGE_FAILED);
@@ -173,7 +174,7 @@ struct SaveBytes {
     }
 };
 
-TEST_F(WindowLife, FromStartUpThroughTheIntroTheOptionsAndTheSoundtrackToQuit) {
+TEST_F(WindowLife, StartUpIntroOptionsSoundtrackAndQuit) {
     Run(40,
         "4 key 13\n"                                     // ends the intro
         "5 key 40\n5.3 key 40\n5.6 key 40\n6 key 13\n"    // OPTIONS

@@ -27,7 +27,7 @@ TEST_F(FrameTiming, InitTimerReadsTheFrequencyAndTheCostOfARead) {
     EXPECT_EQ(PerfOverhead, 0);  // the virtual counter does not move between two reads
 }
 
-TEST_F(FrameTiming, AWaitOfNothingProcessesTheMessagesOnceAndReturns) {
+TEST_F(FrameTiming, AWaitOfNothingProcessesMessagesOnce) {
     for (float seconds : {0.0f, -1.0f, NAN}) {
         const int64_t before = platform::QueryPerformanceCounter();
         Wait(seconds);
@@ -56,7 +56,7 @@ TEST_F(FrameTiming, ALateFrameIsFollowedAtOnceAndNeverMadeUp) {
     EXPECT_EQ(start - next, 301'000);
 }
 
-TEST_F(FrameTiming, AWaitThatBeginsWhileMinimisedReturnsItsTimeAfterTheRestore) {
+TEST_F(FrameTiming, AWaitBegunWhileMinimisedEndsAfterTheRestore) {
     platform::virt::Schedule({0.5, platform::virt::InputKind::Minimise, 0, 0});
     platform::virt::Schedule({3.0, platform::virt::InputKind::Restore, 0, 0});
     testing_support::RunAsWindow([] {

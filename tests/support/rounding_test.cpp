@@ -12,7 +12,7 @@ namespace {
 
 using namespace support;
 
-TEST(Rounding, HalvesGoToTheEvenNeighbourFloorGoesDownTruncateCutsTowardZero) {
+TEST(Rounding, HalvesToEvenFloorDownTruncateTowardZero) {
     const struct {
         double Value;
         int32_t Even, Down, Cut;
@@ -51,7 +51,7 @@ TEST(Rounding, AValueThatDoesNotFitItsTypeIsAnOverflow) {
     EXPECT_EQ(RoundHalfEven<int16_t>(-32768.5), -32768);  // half to even stays inside
 }
 
-TEST(Rounding, TryWholeTakesExactlyTheFiniteValuesOfItsTypesRange) {
+TEST(Rounding, TryWholeTakesExactlyTheValuesItsTypeHolds) {
     const struct {
         double Value;
         bool FitsInt32, FitsInt64;

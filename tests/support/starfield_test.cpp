@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Starfield, DriftingStarsMoveOneUnitUpToSpeedSevenAndTwoAtFifteen) {
+TEST_F(Starfield, DriftingStarsMoveOneUpToSpeed7AndTwoAt15) {
     const struct {
         int16_t Speed;
         float Step;
@@ -39,7 +39,7 @@ TEST_F(Starfield, DriftingStarsMoveOneUnitUpToSpeedSevenAndTwoAtFifteen) {
     }
 }
 
-TEST_F(Starfield, ADriftingStarThatLeavesComesBackAtTheFarEdgeWithANewSpeed) {
+TEST_F(Starfield, ADriftingStarReturnsAtTheFarEdgeWithANewSpeed) {
     Star star{10, 0.5f, 15, 0, 0};
     MoveStarDrift(star, 1);  // up past the top
     EXPECT_EQ(star.Y, 240);
@@ -122,7 +122,7 @@ TEST_F(Starfield, VersusStarsFlyFromThePageCentreWithinTheirField) {
     EXPECT_EQ(inward.Y, 100);
 }
 
-TEST_F(Starfield, OutwardStarsGrowTurnAndRestartNearTheCentreOnceOutside) {
+TEST_F(Starfield, OutwardStarsGrowTurnAndRestartNearTheCentre) {
     Star star{0, 0, 12, 359, 10};  // speed 12: step 1.6, radius and angle + 2
     MoveStarOutward(star, 160, 120, +1, &InsideGameField, 100);
     EXPECT_EQ(star.Radius, 12);
@@ -156,7 +156,7 @@ TEST_F(Starfield, InwardStarsRestartAtTheRimWhenTheyReachTheCentre) {
     EXPECT_EQ(far.Y, 120);
 }
 
-TEST_F(Starfield, InitStarsPlacesEveryStarOnItsBearingAndDistanceFromTheCentre) {
+TEST_F(Starfield, InitStarsPlacesEachOnItsBearingAndDistance) {
     InitStars();
     for (int i = 1; i <= StarCount; ++i) {
         const Star& s = Stars[i];

@@ -30,7 +30,8 @@ std::vector<std::string> Rows(scoreserver::ScoreService& service, const std::str
     return shown;
 }
 
-TEST(ScoreServiceForTheGame, RecordsTheGamesSubmissionsAndServesThemBackAsTheGameReadsThem) {
+// The score service records the game's submissions and serves them back as the game reads them.
+TEST(ScoreServiceForTheGame, ServesSubmissionsBackAsTheGameReads) {
     scoreserver::ScoreService service({});
     EXPECT_EQ(service.AnswerBody(Submission("Star Pilot", "300", "13")), "[SCORES_RECEIVED]");
     EXPECT_EQ(service.AnswerBody(Submission("Ace", "500", "30")), "[SCORES_RECEIVED]");

@@ -15,7 +15,8 @@ std::string Submit(const std::string& n, const std::string& s, const std::string
     return Request("/vorquill_highscores.php?n=" + n + "&s=" + s + "&c=" + c + "&i=45296.51953125&t=n&p=" + p);
 }
 
-TEST(ScoreService, AnswersTheVersionCheckAndRefusesAnOlderGameElsewhere) {
+// The score service answers the version check and refuses an older game elsewhere.
+TEST(ScoreService, AnswersTheVersionRefusesOlderGamesElsewhere) {
     scoreserver::ScoreService service({"v2.6.3", {}, {}});
     EXPECT_EQ(service.AnswerBody(Request("/checkversion")), "[Version:v2.6.3]");
     EXPECT_EQ(service.AnswerBody(Submit("Pilot7", "98760", "28")), "[WRONG_VERSION]");
@@ -28,7 +29,8 @@ TEST(ScoreService, AnswersTheVersionCheckAndRefusesAnOlderGameElsewhere) {
                      "[Version:v2.6.3]");
 }
 
-TEST(ScoreService, TakesASubmissionWithItsCheckAndPasswordAndShowsItInTheTables) {
+// The score service takes a submission with its check and password and shows it in the tables.
+TEST(ScoreService, TakesACheckedSubmissionAndShowsItInTables) {
     scoreserver::ScoreService service({"v2.6.2", {{"Star Pilot", "secret 1"}}, {}});
     const struct {
         std::string Request, Answer;

@@ -48,7 +48,8 @@ TEST_F(StateDump, BeforeTheFirstGameEveryRecordIsZero) {
                                           "  \"DifficultyBonus\": 0\n}\n");
 }
 
-TEST_F(StateDump, ShowsActiveSegmentsAndPoolRecordsWithEveryFieldAndTheRunningLoop) {
+// Shows active segments and pool records with every field and the running loop.
+TEST_F(StateDump, ShowsSegmentsPoolsEveryFieldAndTheLoop) {
     Ships[1].Seg[1] = {23, 13, -7.5f, 0.1f, -1, 4, 0};
     Ships[1].Seg[2] = {22, 13, 0, 0, 0, 4, 0};  // inactive: left out
     Ships[1].Seg[3] = {21, 13, 0, 0, 1, 0, -1}; // any Active but 0 counts
