@@ -68,11 +68,13 @@ void MoveStarDrift(Star& star, int16_t direction, const GameStarField& field) {
             break;
         case 3:
             star.X = static_cast<float>(star.X - step);
-            if ((left = star.X <= field.Left)) star.X = field.LeftEntryX, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
+            if ((left = star.X <= field.Left))
+                star.X = field.LeftEntryX, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
             break;
         case 4:
             star.X = static_cast<float>(star.X + step);
-            if ((left = star.X >= field.Right)) star.X = field.Left, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
+            if ((left = star.X >= field.Right))
+                star.X = field.Left, star.Y = static_cast<float>(Dice(field.EntryRows, 1));
             break;
         default: break;
     }

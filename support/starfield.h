@@ -50,7 +50,8 @@ struct GameStarField {
 inline constexpr GameStarField SoloStarField{0, 320, 0, 240, false, 0, 320, 320, 240, 160, 120, &InsideGameField, 0};
 // The versus game's: x 16 to 304 and y 0 to 190 around (160, 100), which is the
 // page's centre once drawn 40 pixels down, as its stars are.
-inline constexpr GameStarField VersusStarField{16, 304, 0, 190, true, 16, 287, 302, 190, 160, 100, &InsideVersusField, 40};
+inline constexpr GameStarField VersusStarField{16,  304, 0,   190, true, 16, 287,
+                                               302, 190, 160, 100, &InsideVersusField, 40};
 
 // Turning of the polar rules: +1 clockwise, -1 anticlockwise, 0 none.
 // direction: 1 up, 2 down, 3 left, 4 right.

@@ -71,7 +71,8 @@ TEST_F(TwoShips, HeadsMeetingInOneFrameDestroyOneOrBothShips) {
     }
 }
 
-TEST_F(TwoShips, AHeadIsDestroyedByTheOtherShipsBodyAndByItsOwnFromSegmentThree) {
+// A head is destroyed by the other ship's body, and by its own from segment 3 on.
+TEST_F(TwoShips, HeadLostOnOtherBodyOrOwnFromSegmentThree) {
     const struct {
         const char* Name;
         int16_t Ship, Segment;  // the segment laid on ship 1's head cell after its move
@@ -97,7 +98,8 @@ TEST_F(TwoShips, AHeadIsDestroyedByTheOtherShipsBodyAndByItsOwnFromSegmentThree)
     }
 }
 
-TEST_F(TwoShips, GhostDriveOnEitherShipLetsBothThroughBodiesButNotThroughWalls) {
+// Ghost Drive on either ship lets both through bodies, but not through walls.
+TEST_F(TwoShips, EitherGhostLetsBothThroughBodiesNotWalls) {
     const struct {
         const char* Name;
         int16_t Ghost1, Ghost2;
@@ -126,7 +128,7 @@ TEST_F(TwoShips, GhostDriveOnEitherShipLetsBothThroughBodiesButNotThroughWalls) 
 // The wall test comes in every frame: a block that lands under a head is
 // eaten by that ship at once, and the next frame's test destroys it unless
 // its head has moved on or it has Ghost Drive.
-TEST_F(TwoShips, ABlockLandingUnderAHeadIsEatenAndThenDestroysTheShipThatStaysOnIt) {
+TEST_F(TwoShips, BlockLandingUnderAHeadIsEatenThenCrashes) {
     const struct {
         const char* Name;
         float OffX;  // ship 1's head offset before the next frame's move
@@ -153,7 +155,8 @@ TEST_F(TwoShips, ABlockLandingUnderAHeadIsEatenAndThenDestroysTheShipThatStaysOn
     }
 }
 
-TEST_F(TwoShips, TheMovementStepMakesNoSelfCrashTestAndTheCrossingStepNoWallCrash) {
+// The movement step makes no self-crash test and the crossing step no wall crash.
+TEST_F(TwoShips, HeadTestsLeftOutOfMovementAndCrossing) {
     // A 2 x 2 loop: the solo movement step finds segment 4 on the head's cell.
     LayShip(1, {{10, 10}, {11, 10}, {11, 11}, {10, 11}, {9, 11}}, 1);
     Ships[1].Seg[1].OffY = -14;
@@ -175,7 +178,7 @@ TEST_F(TwoShips, TheMovementStepMakesNoSelfCrashTestAndTheCrossingStepNoWallCras
 // Where the ships' bodies share a cell (left from a Ghost Drive), the ship
 // whose crossing step comes first loses its tail from that cell, leaving
 // debris where the cells are free; the other keeps its segment there.
-TEST_F(TwoShips, AfterAGhostRunTheShipCrossingFirstLosesItsTailFromTheSharedCell) {
+TEST_F(TwoShips, FirstCrossingShipLosesTailFromSharedCell) {
     LayStraightShip(1, 20, 10, 4, 8);  // segment 5 on (16, 10)
     LayStraightShip(2, 16, 6, 1, 8);   // segment 5 on (16, 10)
     CrossingStep(1, VersusRules);
@@ -198,9 +201,8 @@ TEST_F(TwoShips, AfterAGhostRunTheShipCrossingFirstLosesItsTailFromTheSharedCell
 // from the crossing segment itself, whichever index is lower, with a trap for
 // each segment found on its cell; the lookup must find exactly what a scan of
 // both ships, each from segment 2 to 500, finds.
-TEST_F(TwoShips, TheCrossingStepCutsExactlyAsThePlainScanOfBothShips) {
-    const auto plainCuts = [](Ship (&ships)[ShipCount + 1], int16_t p, int16_t (&arena)[ArenaColumns + 1][ArenaRows + 1],
-                              int& traps) {
+TEST_F(TwoShips, CutsAsThePlainScanOfBothShips) {
+    const auto plainCuts = [](Ship (&ships)[ShipCount + 1], int16_t p, ArenaCells& arena, int& traps) {
         Ship& ship = ships[p];
         const auto cutTail = [&](int16_t from) { PlainCutTail(ship, arena, from); };
         for (int16_t i = MaxSegments; i >= 2; --i) {
@@ -229,7 +231,7 @@ TEST_F(TwoShips, TheCrossingStepCutsExactlyAsThePlainScanOfBothShips) {
         }
         for (int wall = roll(3); wall > 0; --wall) ArenaMap[10 + roll(5)][10 + roll(4)] = 1;
         const auto p = static_cast<int16_t>(1 + roll(2));
-        int16_t arena[ArenaColumns + 1][ArenaRows + 1];
+        ArenaCells arena;
         std::copy(&ArenaMap[0][0], &ArenaMap[0][0] + sizeof(arena) / sizeof(int16_t), &arena[0][0]);
         Ship want[ShipCount + 1];
         std::copy(Ships, Ships + ShipCount + 1, want);
@@ -247,7 +249,8 @@ TEST_F(TwoShips, TheCrossingStepCutsExactlyAsThePlainScanOfBothShips) {
     }
 }
 
-TEST_F(TwoShips, BothHeadsOnTheFoodBothEatItWithoutPointsEachPuttingOffItsOwnSpeedUp) {
+// Both heads on the food: both eat it, without points, each putting off its own speed-up.
+TEST_F(TwoShips, BothHeadsOnTheFoodBothEatIt) {
     LayShip(1, {{10, 10}, {11, 10}, {12, 10}}, 3);
     LayShip(2, {{10, 10}, {10, 11}}, 1);
     Ships[1].SpeedUpCountdown = 100;
@@ -267,7 +270,8 @@ TEST_F(TwoShips, BothHeadsOnTheFoodBothEatItWithoutPointsEachPuttingOffItsOwnSpe
     EXPECT_EQ(Food.Fade, 6);  // it fades out
 }
 
-TEST_F(TwoShips, AFoodLivesTwentySecondsAndNeverSpawnsAsABlockOnTheStartRows) {
+// A food lives 20 seconds and never spawns as a block on the start rows.
+TEST_F(TwoShips, FoodLives20sNoBlockOnTheStartRows) {
     // Only row 7 and row 19 are free beyond the heads' lines.
     std::vector<Cell> open;
     for (int16_t x = 2; x <= 35; ++x) open.push_back({x, 7}), open.push_back({x, 19});
@@ -309,7 +313,8 @@ TEST_F(TwoShips, NoItemSpawnsOnEitherHeadsLineNorUnderEitherShip) {
     }
 }
 
-TEST_F(TwoShips, APowerUpLivesFifteenSecondsAndIsTakenAsDrawnFromTheVersusList) {
+// A power-up lives 15 seconds and is taken as drawn from the versus list.
+TEST_F(TwoShips, PowerUpLives15sTakenAsDrawnFromItsList) {
     int seen[9] = {};
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         FreshGame(seed);
@@ -325,7 +330,8 @@ TEST_F(TwoShips, APowerUpLivesFifteenSecondsAndIsTakenAsDrawnFromTheVersusList) 
     for (int kind : {2, 3, 4, 5, 6, 8}) EXPECT_GT(seen[kind], 25) << kind;
 }
 
-TEST_F(TwoShips, TakingAPowerUpActsOnTheTakerAndQueuesItsTextWithThePlayersName) {
+// Taking a power-up acts on the taker and queues its text with the player's name.
+TEST_F(TwoShips, PowerUpActsOnTheTakerAndNamesHim) {
     struct Fields {
         int16_t Speed, Pending, Weapon, Ghost, Lives, Countdown;
     };
@@ -405,7 +411,8 @@ TEST_F(TwoShips, TheTwoSpeedUpCountdownsRunSideBySide) {
     EXPECT_EQ(PendingSpeedUp[2], 0);
 }
 
-TEST_F(TwoShips, TheSecondRulesRunTheItemsThenBothWeaponsThenBothGhostDrivesWithoutAMultiplier) {
+// The second rules run the items, then both weapons, then both Ghost Drives, without a Multiplier.
+TEST_F(TwoShips, SecondRulesInTheirOrderForBothShips) {
     LayStraightShip(1, 20, 12, 4, 5);
     LayStraightShip(2, 10, 16, 3, 5);
     PlaceItem(Food, 3, 5, 5, 6, 1);
@@ -426,7 +433,8 @@ TEST_F(TwoShips, TheSecondRulesRunTheItemsThenBothWeaponsThenBothGhostDrivesWith
     EXPECT_EQ(support::GFXPage.Pixel(15, 373), 0u);
 }
 
-TEST_F(TwoShips, AShotBlastsWallsForNothingAndHitsEitherShipHeadsIncluded) {
+// A shot blasts walls for nothing and hits either ship, heads included.
+TEST_F(TwoShips, ShotsHitEitherShipHeadsIncluded) {
     const struct {
         const char* Name;
         int16_t Ship;
@@ -473,7 +481,8 @@ TEST_F(TwoShips, AShotBlastsWallsForNothingAndHitsEitherShipHeadsIncluded) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"shot", "blast"}));
 }
 
-TEST_F(TwoShips, AShotWhereBothShipsShareACellHitsBothAndPassesOverCellsWhereATailOnceLay) {
+// A shot where both ships share a cell hits both, and passes over cells where a tail once lay.
+TEST_F(TwoShips, ShotHitsBothShipsOnASharedCell) {
     LayStraightShip(1, 20, 12, 4, 5);
     LayStraightShip(2, 12, 8, 1, 8);    // segment 5 on (12, 12)
     Ships[1].Seg[4] = {12, 12, 0, 0, -1, 4, 0};

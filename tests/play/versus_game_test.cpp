@@ -82,7 +82,8 @@ private:
     platform::Surface announcement_;
 };
 
-const std::vector<std::string> BoxTextsKnown = {"BOTH PLAYERS DESTROYED!", "PLAYER 1 DESTROYED!", "PLAYER 2 DESTROYED!"};
+const std::vector<std::string> BoxTextsKnown = {"BOTH PLAYERS DESTROYED!", "PLAYER 1 DESTROYED!",
+                                                "PLAYER 2 DESTROYED!"};
 
 // The boxes of those texts as ShowMessageBox shows them over a black page,
 // each in a machine of its own (before the match's, whose log the tests read).
@@ -347,7 +348,7 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
 // lives on, while player 1 flies into the left-hand border: six boxes
 // "PLAYER 1 DESTROYED!", as an Extra Life at full lives changes nothing and one
 // after the first loss gives the life back; then "Player 2 Victory!".
-TEST_F(VersusGame, PlayerTwoWinsAMatchWhilePlayerOneTakesExtraLives) {
+TEST_F(VersusGame, PlayerTwoWinsOneTakingExtraLives) {
     std::vector<int> lives;  // player 1's icons as the frames show them
     std::string queued;
     const std::vector<Arrangement> arrangements = {
@@ -463,7 +464,7 @@ TEST_F(VersusGame, BothHeadsOnTheFoodBothEatItEvenAsOneShipIsLost) {
 // through, uncut, and is lost only on the border wall beyond.
 class IntoTheBody : public VersusGame, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(IntoTheBody, ShipOneIsLostOnTheOtherShipsBodyUnlessItIsAGhost) {
+TEST_P(IntoTheBody, ShipOneLostUnlessAGhost) {
     const bool ghost = GetParam();
     const std::vector<Turn> turns = {{1, 12, 19, P1Up}, {1, 11, 17, P1Right}, {2, 29, 7, P2Down}, {2, 30, 21, P2Left}};
     platform::Surface panels;
@@ -502,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(GhostDrive, IntoTheBody, ::testing::Bool(),
 // A block grows in on ship 1's way and lands in the frame the head enters its
 // cell: the ship eats it there, and the wall test of the next frame destroys
 // it. The round reset frees the start row again.
-TEST_F(VersusGame, ABlockLandingUnderAHeadIsEatenAndDestroysTheShipNextFrame) {
+TEST_F(VersusGame, BlockUnderAHeadIsEatenThenCrashesIt) {
     std::string eaten, reset;
     const std::vector<Arrangement> arrangements = {
         {AtGo(), [] { Ships[1].Lives = 1; }},
@@ -514,14 +515,15 @@ TEST_F(VersusGame, ABlockLandingUnderAHeadIsEatenAndDestroysTheShipNextFrame) {
     EXPECT_EQ(BoxTexts(referee_.Boxes()), std::vector<std::string>{"PLAYER 1 DESTROYED!"});
     EXPECT_EQ(PresentsBetween("sound vqdat\\sfx\\eat.dat", "sound vqdat\\sfx\\nuke.dat"), 1);
     ASSERT_FALSE(eaten.empty());
-    EXPECT_NE(eaten.find("\"1" + std::string(6, '0') + "1" + std::string(27, '0') + "1\""), std::string::npos) << eaten;  // row 19
+    const std::string row19 = "\"1" + std::string(6, '0') + "1" + std::string(27, '0') + "1\"";  // the block on column 8
+    EXPECT_NE(eaten.find(row19), std::string::npos) << eaten;
     EXPECT_EQ(Ships[1].Seg[1].X, 8);
 }
 
 // A shot flying at ship 1's head destroys the ship, which the destruction
 // check of the next frame takes up. The round ended while "Go!" still shrank:
 // the next round's countdown starts from no digit all the same.
-TEST_F(VersusGame, AShotOnAHeadDestroysTheShipAndTheNextRoundShowsNoStrayDigit) {
+TEST_F(VersusGame, ShotOnAHeadAndNoStrayDigitNextRound) {
     std::vector<int16_t> zooms, lives;
     const std::vector<Arrangement> arrangements = {
         {[this] { return Round() == 1 && game::GameSeconds == 3; },
