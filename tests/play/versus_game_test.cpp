@@ -242,16 +242,15 @@ double TimeOfPresent(int32_t n) {
     return -1;
 }
 
-// How many frames were presented between the first Earlier and the first Later event.
+// How many frames were presented between the first Later event and the last
+// Earlier event before it; -1 when there is no such pair.
 int PresentsBetween(const std::string& earlier, const std::string& later) {
-    const auto& log = platform::virt::Log();
-    int presents = 0;
-    bool counting = false;
-    for (const auto& line : log) {
+    int presents = -1;
+    for (const auto& line : platform::virt::Log()) {
         const std::string event = line.substr(line.find(' ') + 1);
-        if (!counting && event == earlier) counting = true;
-        else if (counting && event == later) return presents;
-        else if (counting && event.rfind("present ", 0) == 0) ++presents;
+        if (event == earlier) presents = 0;
+        else if (event == later) return presents;
+        else if (presents >= 0 && event.rfind("present ", 0) == 0) ++presents;
     }
     return -1;
 }
@@ -540,6 +539,33 @@ TEST_F(VersusGame, ShotOnAHeadAndNoStrayDigitNextRound) {
     EXPECT_EQ(PresentsBetween("sound vqdat\\sfx\\blast.dat", "sound vqdat\\sfx\\nuke.dat"), 1);
     EXPECT_EQ(zooms, (std::vector<int16_t>{0, 0}));
     EXPECT_EQ(lives, (std::vector<int16_t>{4, 5}));
+}
+
+// A ship's own shot: fired at a second tick into the cell ahead of its head,
+// it hits the head when the head enters that cell before the shot has left
+// it, which a ship at speed 2 does when it is within 2 pixels of the cell.
+// Player 1 takes a Weapon and flies up column 10 while player 2 goes down the
+// right-hand inner ring, its ship a frame ahead of where it started (so that
+// its crossings fall on the odd frames between the ticks); one of the five
+// shots, a second apart, catches the head so: it is destroyed by its own shot.
+TEST_F(VersusGame, AShipIsDestroyedByItsOwnShot) {
+    const std::vector<Turn> turns = {{1, 11, 19, P1Up}, {2, 34, 7, P2Down}};
+    const std::vector<Arrangement> arrangements = {
+        {AtGo(), [] {
+             Ships[1].Lives = 1;
+             for (int16_t i = 1; i <= 20; ++i) Ships[1].Seg[i].OffX = -2;
+             PlacePowerUp(game::WeaponPowerUp, 11, 19);
+         }},
+    };
+    ASSERT_EQ(Play(turns, arrangements), "activate returned");
+    EXPECT_EQ(BoxTexts(referee_.Boxes()), std::vector<std::string>{"PLAYER 1 DESTROYED!"});
+    EXPECT_EQ(solo_run::VersusResult(), 2);
+    const auto& head = Ships[1].Seg[1];
+    EXPECT_EQ(head.Active, 0);  // shot, not crashed
+    EXPECT_EQ(head.X, 10);
+    EXPECT_EQ(game::ArenaMap[head.X][head.Y], 0);
+    EXPECT_EQ(PresentsBetween("sound vqdat\\sfx\\blast.dat", "sound vqdat\\sfx\\nuke.dat"), 1);
+    EXPECT_LT(Ships[1].WeaponTime, 5);
 }
 
 }  // namespace
