@@ -27,10 +27,6 @@ protected:
     void SetUp() override { FreshGame(); }
 };
 
-void PlaceItem(FieldItem& item, int16_t kind, int16_t x, int16_t y, int16_t fade, int16_t life) {
-    item = {kind, x, y, -1, fade, 1, life};
-}
-
 // A food is worth the whole part of length over fifteen times life times speed doubled under multiplier.
 TEST_F(FieldItems, AFoodsWorthFollowsLengthLifeSpeedAndMultiplier) {
     const struct {

@@ -33,6 +33,12 @@ void LayShip(int16_t Player, const std::vector<Cell>& Cells, int16_t Dir, int16_
 // against Dir (a ship heading right lies to the left of its head).
 void LayStraightShip(int16_t Player, int16_t X, int16_t Y, int16_t Dir, int16_t Length, int16_t Speed = 2);
 
+// Puts an item on the field at (x, y): active, at fade step fade, frame 1,
+// with life seconds left.
+inline void PlaceItem(game::FieldItem& item, int16_t kind, int16_t x, int16_t y, int16_t fade, int16_t life) {
+    item = {kind, x, y, -1, fade, 1, life};
+}
+
 // A repeatable roll of 0 to n - 1 from a seed, for crowded random layouts.
 class Roller {
 public:

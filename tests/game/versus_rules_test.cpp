@@ -36,10 +36,6 @@ protected:
     void SetUp() override { FreshGame(); }
 };
 
-void PlaceItem(FieldItem& item, int16_t kind, int16_t x, int16_t y, int16_t fade, int16_t life) {
-    item = {kind, x, y, -1, fade, 1, life};
-}
-
 // The ship rules of one frame: ship 1's, then ship 2's.
 void ShipFrame() {
     RunShipRules(1, VersusRules);
