@@ -18,6 +18,14 @@
 
 namespace {
 
+// The log's events without their times, every "present" line left out.
+std::vector<std::string> EventsBesidePresents() {
+    std::vector<std::string> events;
+    for (const auto& line : platform::virt::Log())
+        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    return events;
+}
+
 using namespace shell;
 
 // Runs the main menu from the load handler on, with keys from a script, until
@@ -295,9 +303,7 @@ TEST_P(GamesFromTheMenu, PlayAndComeBackToTheirOption) {
     EXPECT_EQ(turboInGame, GetParam().TurboInGame);
     EXPECT_EQ(turboBackAtMenu, 0);
 
-    std::vector<std::string> events;
-    for (const auto& line : platform::virt::Log())
-        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    const std::vector<std::string> events = EventsBesidePresents();
     const auto build = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\build.dat");
     ASSERT_NE(build, events.end());
     EXPECT_EQ(*std::prev(build, 2), "music stop");  // the fade before the game
@@ -324,9 +330,7 @@ TEST_F(MainMenu, VersusGamePlaysAMatchAndComesBackToItsOption) {
     std::string script = "1 key 40\n1.5 key 40\n2 key 13\n";
     for (int t = 8; t <= 70; ++t) script += std::to_string(t) + " key 32\n";
     Run(script, 75);
-    std::vector<std::string> events;
-    for (const auto& line : platform::virt::Log())
-        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    const std::vector<std::string> events = EventsBesidePresents();
     const auto build = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\build.dat");
     ASSERT_NE(build, events.end());
     EXPECT_EQ(*std::prev(build, 2), "music stop");  // the fade before the game
