@@ -249,10 +249,18 @@ LoadedSynth LoadSynth(fluid_settings_t* settings) {
     return loaded;
 }
 
+// SDL's sound, started on the opener's thread. SDL keeps data of its own for
+// each thread that calls it (its error text) and frees it only for the threads
+// it starts itself, so this thread's stays to the end: the sanitizer run
+// (scripts/sanitize.sh) names this routine in its list of foreign leaks.
+bool StartSdlAudio() {
+    QuietAlsa();
+    return SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 // On the opener's thread: the device, the effect mixer and the music clock.
 void OpenDeviceAndMixer() {
-    QuietAlsa();
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!StartSdlAudio()) {
         std::fprintf(stderr, "vorquill: no sound (%s)\n", SDL_GetError());
         return;
     }

@@ -194,22 +194,11 @@ int Verdict(std::ifstream& trace) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: xpilot WINDOW TRACE SECONDS\n");
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "xpilot: no display\n");
-        return 2;
-    }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    std::ifstream trace(argv[2]);
+// Steers until the trace's verdict or the deadline: 0 eaten, 1 crashed or out of time.
+int Pilot(Display* display, Window window, const char* tracePath, int seconds) {
+    std::ifstream trace(tracePath);
     trace.seekg(0, std::ios::end);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     const std::vector<Sprite> sprites = LoadSprites();
 
     Page page;
@@ -245,4 +234,21 @@ int main(int argc, char** argv) {
     }
     std::printf("xpilot: out of time\n");
     return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: xpilot WINDOW TRACE SECONDS\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xpilot: no display\n");
+        return 2;
+    }
+    const int status = Pilot(display, std::strtoul(argv[1], nullptr, 0), argv[2], std::atoi(argv[3]));
+    XCloseDisplay(display);
+    return status;
 }
