@@ -22,4 +22,11 @@ void WindowTimers::TickDue(int64_t now, const WindowHandlers& handlers) {
     }
 }
 
+int64_t WindowTimers::NextDue() const {
+    int64_t next = INT64_MAX;
+    for (int i = 0; i < 2; ++i)
+        if (On[i] && NextTick[i] < next) next = NextTick[i];
+    return next;
+}
+
 }  // namespace platform

@@ -24,6 +24,8 @@ public:
     // Calls the handler of each running timer that is due at now; its next
     // tick falls one interval after now.
     void TickDue(int64_t now, const WindowHandlers& handlers);
+    // When the next running timer is due; INT64_MAX when none runs.
+    int64_t NextDue() const;
 
 private:
     static int Index(Timer timer) { return static_cast<int>(timer); }

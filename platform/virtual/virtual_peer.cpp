@@ -1,5 +1,6 @@
 #include "platform/virtual/virtual_peer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -67,6 +68,18 @@ void PollPeer(int64_t counter, const WindowHandlers& handlers) {
                 break;
         }
     }
+}
+
+int64_t NextPeerEvent(int64_t counter) {
+    int64_t next = INT64_MAX;
+    for (const VirtualSocket& s : P().Sockets) {
+        if (s.ErrorPending) return counter;
+        if (s.State == SocketConnecting && s.Peer && s.Peer->How == PeerConnection::Accept)
+            next = std::min(next, s.ConnectAt);
+        if (s.State == SocketConnected && s.RequestArrived && s.NextStep < s.Peer->Steps.size())
+            next = std::min(next, s.RequestAt + s.Peer->Steps[s.NextStep].AtMs * CountsPerMs);
+    }
+    return next;
 }
 
 }  // namespace platform::virt

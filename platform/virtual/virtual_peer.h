@@ -22,5 +22,9 @@ void SetPeerScript(const std::vector<PeerConnection>& connections);
 // of the sockets at each message pass (at most one event per socket).
 void ResetPeer();
 void PollPeer(int64_t counter, const WindowHandlers& handlers);
+// The counter at which the peer's next event falls due (connecting, an error,
+// a block, a reset): counter itself when one is due now, INT64_MAX when none
+// is coming.
+int64_t NextPeerEvent(int64_t counter);
 
 }  // namespace platform::virt

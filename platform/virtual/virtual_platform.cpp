@@ -138,6 +138,34 @@ void Deliver(const InputEvent& event) {
     }
 }
 
+// The latest pass at or before a moment in seconds (a pass visited early is
+// one quiet pass more, never one missed).
+int64_t PassBefore(double seconds) {
+    const int64_t counts = static_cast<int64_t>(seconds * CounterFrequency) - 1;
+    return counts < 0 ? 0 : counts / StepCounts * StepCounts;
+}
+
+// The counter of the next pass: one step on, or with quiet passes skipped the
+// first pass in which something may fall due or the tick count changes.
+int64_t NextPass() {
+    const Machine& m = M();
+    const int64_t next = m.Counter + StepCounts;
+    if (!m.Opts.SkipQuietPasses) return next;
+    constexpr int64_t CountsPerTick = CounterFrequency / 1000;
+    int64_t pass = (m.Counter / CountsPerTick + 1) * CountsPerTick;
+    auto dueBy = [&](int64_t counter) { pass = std::max(next, std::min(pass, counter)); };
+    if (!m.Pending.empty()) dueBy(PassBefore(m.Pending.front().Time));
+    for (const KeyRelease& release : m.Releases) dueBy(release.At / StepCounts * StepCounts);
+    for (const Snapshot& snap : m.Snaps)
+        if (!snap.Taken) dueBy(PassBefore(snap.Time));
+    for (const auto& call : m.Calls)
+        if (!call.Done) dueBy(PassBefore(call.Time));
+    if (m.Opts.Until > 0) dueBy(PassBefore(m.Opts.Until));
+    dueBy(NextPeerEvent(m.Counter));
+    dueBy(m.Timers.NextDue());
+    return pass;
+}
+
 }  // namespace
 
 void Reset(const Options& options) {
@@ -261,7 +289,7 @@ int RunMainWindow(const WindowHandlers& handlers) {
 void ProcessMessages() {
     Machine& m = M();
     if (m.HasEnded) throw ProgramEnded(m.Reason, m.ExitStatus);
-    m.Counter += StepCounts;
+    m.Counter = NextPass();
     TakeDueSnapshots();
     if (m.Opts.Until > 0 && Now() >= m.Opts.Until) {
         m.HasEnded = true;

@@ -27,6 +27,14 @@ struct Options {
     bool PreviousInstance = false;
     // Stop the run (as if the process were ended) once this virtual time is reached; <= 0: never.
     double Until = 0;
+    // Skip the quiet passes: the clock goes on at once to the next pass in
+    // which input, a key's release, a timer, the peer, a snapshot, a timed
+    // call or the end falls due, or the tick count changes. A program that
+    // only polls, whose one clock is the tick count and which does nothing
+    // between passes unless something has changed, then sees exactly what it
+    // sees pass by pass, in far fewer passes (a fuzz target waiting out the
+    // time-outs of an exchange).
+    bool SkipQuietPasses = false;
 };
 
 enum class InputKind { Key, Hold, Char, Click, FocusLost, FocusGained, Minimise, Restore };

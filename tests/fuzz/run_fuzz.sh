@@ -8,7 +8,12 @@
 # target's from TARGET_seeds/ when there is one, and the save file's from a
 # file of a first run's defaults and the same with a long old tail (its inputs
 # go up to 256 KiB, so that saving copies tails of several of its 64 KiB
-# pieces). Findings are written there too.
+# pieces). The version replies and the world tables also start from replies of
+# a real server's sizes that fuzz_seeds writes (replies over many blocks, full
+# 8 KiB blocks, a full table), and their inputs may take any length up to
+# their largest from the start (-len_control=0): the version replies' up to
+# 64 KiB, several full blocks; the world tables' a whole block of 8192 bytes
+# with the name and score to mark. Findings are written there too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 target=$1
@@ -23,6 +28,7 @@ binary="$out/${target}_fuzz"
 corpus="$out/$target-corpus"
 mkdir -p "$corpus"
 max_len=4096
+more=()
 if [[ $target == save_file ]]; then
   # The seed: the 288 bytes of a first run's save (version 210, both styles 1,
   # both key sets, ten "NYRAX SOFTWARE" with 0 points, the check on).
@@ -49,5 +55,10 @@ else
   [[ $target == text ]] && seeds=$here/seeds
   [[ -d $seeds ]] && { cp -n "$seeds"/* "$corpus/" 2>/dev/null || true; }
 fi
+if [[ $target == version_reply || $target == score_table ]]; then
+  "$out/fuzz_seeds" "$target" "$corpus"
+  max_len=$([[ $target == version_reply ]] && echo 65536 || echo 8300)
+  more=(-len_control=0)
+fi
 # Arguments given later win over these.
-exec "$binary" -timeout=10 -max_len=$max_len -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"
+exec "$binary" -timeout=10 -max_len=$max_len "${more[@]}" -print_final_stats=1 -artifact_prefix="$out/" "$@" "$corpus"

@@ -2,8 +2,6 @@
 // drawing of its rows and TOTAL line, with any reply and any name and score to
 // mark: no crash, no sanitizer finding, every row and the total in its place,
 // and nothing drawn beyond the columns the table uses.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,6 +11,7 @@
 #include "platform/surface.h"
 #include "support/display.h"
 #include "support/font_text.h"
+#include "tests/fuzz/score_table_input.h"
 
 namespace {
 
@@ -39,16 +38,14 @@ void CheckEdgesUntouched() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();
     (void)ready;
-    FuzzedDataProvider in(data, size);
-    const bool pickRowScore = in.ConsumeBool();
-    const double anyScore = in.ConsumeFloatingPoint<double>();
-    const std::string name = in.ConsumeRandomLengthString(32);
-    const std::string reply = in.ConsumeRemainingBytesAsString();
+    const fuzz_input::ScoreTableInput input = fuzz_input::ReadScoreTableInput(data, size);
+    const std::string& name = input.Name;
 
     online::TableRowList rows;
-    if (!online::ReadTableRows(reply, rows)) return 0;
+    if (!online::ReadTableRows(input.Reply, rows)) return 0;
     // Mostly a score the table holds, so that the marking rule has work to do.
-    const double highlight = pickRowScore ? rows[1 + (name.size() % online::TableRowCount)].Score : anyScore;
+    const double highlight =
+        input.PickRowScore ? rows[1 + (name.size() % online::TableRowCount)].Score : input.AnyScore;
     for (int16_t row = 1; row <= online::TableRowCount; ++row)
         if (online::TableRowText(rows[row].Name, rows[row].Score, true).size() != 28) std::abort();
 

@@ -8,9 +8,11 @@
 #include "online/exchange.h"
 #include "online/socket_events.h"
 #include "online/version_check.h"
+#include "platform/virtual/virtual_platform.h"
 #include "screens/input_capture.h"
 #include "screens/save_file.h"
 #include "support/display.h"
+#include "tests/fuzz/version_question_run.h"
 #include "tests/online/online_machine.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -96,6 +98,44 @@ TEST(VersionCheck, AnEndlessPeerCostsOneBlockAndEndsAtTheLimit) {
     EXPECT_EQ(online::VersionReply.size(), 1001u);  // the last block alone, never the reply so far
     EXPECT_NEAR(online_machine::TimeOf("close VersionSocket"), 15.01, 0.02);
     EXPECT_TRUE(screen_machine::Sounds().empty());
+}
+
+struct QuestionEnd {
+    online::ExchangeOutcome Outcome{};
+    std::string Reply;
+    int32_t ErrNumber = 0;
+    std::vector<std::string> Log;
+};
+
+QuestionEnd Ask(const std::string& peer, bool skipQuietPasses) {
+    const auto connections = online_machine::Peer(peer);
+    const fuzz_input::QuestionEnd end = fuzz_input::AskVersionQuestion(connections.at(0), 0, skipQuietPasses);
+    return {end.Outcome, online::VersionReply, online::VersionErrNumber, platform::virt::Log()};
+}
+
+// The question only polls the tick count, so with the quiet passes skipped (as
+// its fuzz target runs it) it ends exactly as pass by pass: the same outcome,
+// reply, error number and log, at and around both limits too.
+TEST(VersionCheck, EndsTheSameWithQuietPassesSkipped) {
+    const std::string headers = "block 0 HTTP/1.1 200 OK\\r\\n\\r\\n\n";
+    for (const std::string& peer : std::vector<std::string>{
+             "connection\naccept 120\n" + headers + "block 30 [Version:v2.6.3]\n",
+             "connection\naccept 0\nblock 15000 [Version:v2.6.3]\n",  // the last tick in time
+             "connection\naccept 0\nblock 15001 [Version:v2.6.3]\n",  // the first too late
+             "connection\naccept 15000\nblock 0 [Version:v2.6.2]\n",
+             "connection\naccept 15001\nblock 0 [Version:v2.6.2]\n",
+             "connection\naccept 7\n" + headers + "block 12 [Versi\nblock 13 on:v2.6.3]\n",
+             "connection\naccept 0\nerror 100 10053\nblock 200 [Version:v2.6.3]\n",
+             "connection\naccept 3\n" + headers + "reset 40\n",
+             "connection\nnever\n",
+         }) {
+        const QuestionEnd everyPass = Ask(peer, false);
+        const QuestionEnd skipping = Ask(peer, true);
+        EXPECT_EQ(skipping.Outcome, everyPass.Outcome) << peer;
+        EXPECT_EQ(skipping.Reply, everyPass.Reply) << peer;
+        EXPECT_EQ(skipping.ErrNumber, everyPass.ErrNumber) << peer;
+        EXPECT_EQ(skipping.Log, everyPass.Log) << peer;
+    }
 }
 
 // The times of the select sounds: the notice's start and its end.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/peer_script.h"
+#include "platform/tcp_client.h"
+#include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -102,6 +105,74 @@ TEST(VirtualTimers, TickEvery200MillisecondsWhileOn) {
     };
     RunMainWindow(handlers);
     EXPECT_EQ(events.size(), 5u);
+}
+
+// Everything that falls due at a time of its own: scripted keys (a held one
+// with its repeats and release), a timer, the peer's connection, blocks,
+// error and reset, a snapshot, a timed call and the end. A program that notes
+// each event with the time and tick count sees them all at the same moments
+// whether the quiet passes are skipped or not, in far fewer passes.
+TEST(VirtualClock, SkippingQuietPassesMissesNothing) {
+    std::string error;
+    std::vector<PeerConnection> peer;
+    ASSERT_TRUE(ParsePeerScript("connection\naccept 12\nblock 0 a\nblock 0 b\nerror 7 10053\nblock 1500 c\nreset 1800\n",
+                                peer, error))
+        << error;
+    std::vector<virt::InputEvent> input;
+    ASSERT_TRUE(virt::ParseScript("0.0105 key 13\n0.3 hold 40 0.6\n1.23456 click left\n", input, error)) << error;
+    static int64_t passes;
+    std::vector<std::string> seen[2];
+    for (const bool skip : {false, true}) {
+        virt::Options options;
+        options.SkipQuietPasses = skip;
+        options.Until = 2.5;
+        testing_support::FreshMachine(options);
+        virt::SetPeerScript(peer);
+        for (const auto& e : input) virt::Schedule(e);
+        virt::RequestSnapshot(0.75);
+        virt::RequestTimedCall(1.0000501, [] { events.push_back("call"); });
+        events.clear();
+        passes = 0;
+        WindowHandlers handlers;
+        handlers.KeyDown = &KeyDown;
+        handlers.MouseDown = &Mouse;
+        handlers.FocusCheckTimer = &Focus;
+        handlers.SocketDataArrival = [](int16_t socket, int32_t) {
+            std::string text;
+            GetData(socket, text);
+            events.push_back("block " + text);
+        };
+        handlers.SocketError = [](int16_t, int16_t number) { events.push_back("error " + std::to_string(number)); };
+        handlers.Activate = [] {
+            EnableTimer(Timer::FocusCheck, true);
+            ConnectSocket(Socket);
+            bool sent = false;
+            int16_t state = SocketState(Socket);
+            bool held = false;
+            for (uint32_t tick = GetTickCount();;) {
+                const size_t before = events.size();
+                ProcessMessages();
+                ++passes;
+                if (!sent && SocketState(Socket) == SocketConnected) {
+                    SendData(Socket, "request");
+                    sent = true;
+                }
+                if (SocketState(Socket) != state) events.push_back("state " + std::to_string(state = SocketState(Socket)));
+                if ((GetKeyState(40) != 0) != held) events.push_back((held = !held) ? "held 40" : "released 40");
+                if (GetTickCount() != tick) tick = GetTickCount();
+                for (size_t i = before; i < events.size(); ++i)
+                    events[i] = std::to_string(QueryPerformanceCounter()) + " " + std::to_string(tick) + " " + events[i];
+            }
+        };
+        RunMainWindow(handlers);
+        seen[skip] = events;
+        seen[skip].push_back("snapshot " + std::to_string(virt::Snapshots()[0].Taken) + " ended " +
+                             std::to_string(QueryPerformanceCounter()));
+        // 25,000 passes of 0.1 ms, or a few more than the 2,500 ticks
+        EXPECT_EQ(passes < 2'600, skip) << passes;
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[0].size(), 29u);
 }
 
 }  // namespace
