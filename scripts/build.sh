@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds into build/ with warnings as errors, and the fuzz targets with clang
-# into build/fuzz (a tree of its own, tests/fuzz/CMakeLists.txt).
+# Builds into build/ with warnings as errors, the fuzz targets with clang into
+# build/fuzz (a tree of its own, tests/fuzz/CMakeLists.txt), and the whole tree
+# once more with clang into build/clang, for clang's warnings (nothing runs
+# from there).
 #   build.sh [--game] [CMAKE OPTIONS...]
 # --game builds only the game and its data folder. A tree is configured only
 # when it is not configured yet or when options are given; after that CMake
@@ -28,4 +30,8 @@ if [[ ${#targets[@]} -eq 0 ]] && command -v clang++ >/dev/null; then
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   fi
   cmake --build "$root/build/fuzz"
+  if ! configured "$root/build/clang"; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/clang" -G Ninja -DVORQUILL_WERROR=ON >/dev/null
+  fi
+  cmake --build "$root/build/clang"
 fi

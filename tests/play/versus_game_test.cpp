@@ -26,8 +26,8 @@ namespace {
 using game::Ships;
 using solo_run::Events;
 
-constexpr int16_t P1Up = 38, P1Down = 40, P1Left = 37, P1Right = 39;  // player 1's arrows
-constexpr int16_t P2Up = 87, P2Down = 83, P2Left = 65, P2Right = 68;  // player 2's W S A D
+constexpr int16_t P1Up = 38, P1Right = 39;  // player 1's arrows that the turns take
+constexpr int16_t P2Down = 83, P2Left = 65;  // player 2's S and A
 constexpr int16_t Space = 32;
 
 // Every box the match showed and its announcement, each closed with Space a
