@@ -18,6 +18,8 @@
 
 namespace game {
 
+using namespace support;
+
 using support::GFXPage;
 
 namespace {
@@ -85,7 +87,7 @@ void ShowArenaBuild(int16_t TwoPlayers) {
             if (step > LastStep) break;
         }
     }
-    shell::WhiteFlash();
+    screens::WhiteFlash();
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void CollectPowerUp(int16_t Player, const GameRules& Rules) {
     PowerUp.Active = 0;
     PowerUp.Fade = 0;
     AddEffect(head.X, head.Y, PickUpEffect);
-    shell::WhiteFlash();
+    screens::WhiteFlash();
     switch (PowerUp.Kind) {
         case BonusPowerUp: {
             const int32_t points = ship.Speed * 50 * (ship.MultiplierTime > 0 ? 2 : 1);

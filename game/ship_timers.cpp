@@ -31,7 +31,7 @@ void QuarterSecondRule(int16_t Player, const GameRules& Rules) {
     ship.SpeedUpCountdown = SpeedUpCountdownFull;
     QueueMessage(Player, Rules, "Speed Up!");
     support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
-    shell::WhiteFlash();
+    screens::WhiteFlash();
 }
 
 void GhostDriveRule(int16_t Player) { RunDown(Ships[Player].GhostTime); }

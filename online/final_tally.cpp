@@ -41,8 +41,8 @@ void DrawLine(const std::string& text, int32_t y) {
 void DrawTallyFrame(double score, const Tally& tally) {
     const bool turbo = TurboGame != 0;
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 120, 100);
-    shell::DrawScreenBars();
+    support::MoveAndDrawStarsOutward(160, 120, 100);
+    screens::DrawScreenBars();
     DrawFontTextCentered("Game Over", 1, 5, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 30, 30);
     if (tally.Done) {
         // The pieces of the sum: the game's score as it came, then the bonuses.
@@ -66,8 +66,8 @@ void UpdateTally(double score, Tally& tally) {
         PlaySoundEffect("vqdat\\sfx\\score.dat");
         tally.Shown = TalliedTotal(score);
         tally.Done = true;
-        shell::LastKeyCode = 0;
-        shell::PendingKeyAscii = 0;
+        screens::LastKeyCode = 0;
+        screens::PendingKeyAscii = 0;
         tally.EnterHeld = IsKeyDown(VK_RETURN) != 0;
     }
 }
@@ -88,18 +88,18 @@ void ShowFinalScore(double& Score) {
         UpdateTally(Score, tally);
         // Any key but a held Enter is dropped at once; a release ends the hold.
         if (IsKeyDown(VK_RETURN) == 0) {
-            shell::LastKeyCode = 0;
+            screens::LastKeyCode = 0;
             tally.EnterHeld = false;
         }
         Present();
         EndFrame(0.01);
         // The key handler records a fresh Enter during the frame's wait.
-        if (tally.Done && shell::LastKeyCode == VK_RETURN && !tally.EnterHeld) break;
+        if (tally.Done && screens::LastKeyCode == VK_RETURN && !tally.EnterHeld) break;
     }
-    shell::LastKeyCode = 0;
+    screens::LastKeyCode = 0;
     Score = tally.Shown;
     PlaySoundEffect("vqdat\\sfx\\select.dat");
-    shell::WhiteFlash();
+    screens::WhiteFlash();
 }
 
 }  // namespace online

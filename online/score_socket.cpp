@@ -24,7 +24,7 @@ bool ReplyHolds(const std::string& Reply, const std::string& Marker) { return Re
 
 void ReportServerFailure(const std::string& Message) {
     support::PlaySoundEffect("vqdat\\sfx\\back.dat");
-    shell::ShowMessageBox(Message, 2, -1);
+    screens::ShowMessageBox(Message, 2, -1);
 }
 
 }  // namespace online

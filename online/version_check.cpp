@@ -34,8 +34,8 @@ void ShowUpdateNotice() {
         DrawFontTextWrapped(UpdateNoticeText(), 100, 220, 440, 2, -1, 0, SRCPAINT, 0, 0, 1.5f);
         Present();
         Wait(0.04f);
-    } while (shell::LastKeyCode != 13 && shell::LastKeyCode != 27);
-    shell::LastKeyCode = 0;
+    } while (screens::LastKeyCode != 13 && screens::LastKeyCode != 27);
+    screens::LastKeyCode = 0;
     PlaySoundEffect("vqdat\\sfx\\select.dat");
 }
 
@@ -76,11 +76,11 @@ bool ReplyNamesAnotherVersion(ExchangeOutcome outcome) {
 void CheckForUpdates() {
     if (!ReplyNamesAnotherVersion(RunExchange(VersionQuestion()))) return;
     ShowUpdateNotice();
-    shell::MenuOptions.Item[1] = "YES";
-    shell::MenuOptions.Item[2] = "NO";
-    shell::MenuChoice = shell::ChoiceMenu(shell::MenuOptions, 2, 2, 0, "PLAY ANYWAY?", 0, 0, 0, 0);
-    if (shell::MenuChoice == 2) shell::QuitProgram();
-    shell::WhiteFlash();
+    screens::MenuOptions.Item[1] = "YES";
+    screens::MenuOptions.Item[2] = "NO";
+    screens::MenuChoice = screens::ChoiceMenu(screens::MenuOptions, 2, 2, 0, "PLAY ANYWAY?", 0, 0, 0, 0);
+    if (screens::MenuChoice == 2) screens::QuitProgram();
+    screens::WhiteFlash();
     ClearScreen(0, 0, 0.04f);
     Wait(1);
 }

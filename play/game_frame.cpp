@@ -14,7 +14,10 @@
 #include "support/display.h"
 #include "support/sound_effects.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
+using namespace support;
 
 void RunGameRules(const GameRules& Rules) {
     for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) RunShipRules(player, Rules);
@@ -50,7 +53,7 @@ void RunGameSecondTick(const GameRules& Rules) {
     if (GameSeconds >= 1 && GameSeconds <= 3) {
         support::PlaySoundEffect(GameSeconds == 3 ? "vqdat\\sfx\\countB.dat" : "vqdat\\sfx\\countA.dat");
         if (GameSeconds == 3)
-            for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) shell::ClearKeyQueue(player);
+            for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) screens::ClearKeyQueue(player);
         CountZoom = 50;
     } else {
         // From the fourth second on; in a later round of a match also at the
@@ -59,4 +62,4 @@ void RunGameSecondTick(const GameRules& Rules) {
     }
 }
 
-}  // namespace game
+}  // namespace play

@@ -5,7 +5,7 @@
 #include "support/music.h"
 #include "support/number_text.h"
 
-namespace game {
+namespace play {
 
 void KeepGameMusicGoing() {
     if (MusicGrace > 0) {
@@ -17,4 +17,4 @@ void KeepGameMusicGoing() {
     MusicGrace = 10;
 }
 
-}  // namespace game
+}  // namespace play

@@ -6,22 +6,22 @@
 #include "screens/modal_screens.h"
 #include "support/sound_effects.h"
 
-namespace game {
+namespace play {
 
 bool RunPauseMenu(bool KeepTrackLooping) {
-    shell::LastKeyCode = 0;
+    screens::LastKeyCode = 0;
     support::PlaySoundEffect("vqdat\\sfx\\select.dat");
-    shell::MenuOptions.Item[1] = "CONTINUE";
-    shell::MenuOptions.Item[2] = "QUIT";
+    screens::MenuOptions.Item[1] = "CONTINUE";
+    screens::MenuOptions.Item[2] = "QUIT";
     if (KeepTrackLooping) platform::EnableTimer(platform::Timer::MusicLoop, true);
-    shell::MenuChoice = shell::ChoiceMenu(shell::MenuOptions, 2, 1, 0, "", -1, -1, -1, -1);
-    if (shell::MenuChoice == 2) {
+    screens::MenuChoice = screens::ChoiceMenu(screens::MenuOptions, 2, 1, 0, "", -1, -1, -1, -1);
+    if (screens::MenuChoice == 2) {
         support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
-        shell::FadeOutScreenAndMusic();
+        screens::FadeOutScreenAndMusic();
         return true;
     }
     if (KeepTrackLooping) platform::EnableTimer(platform::Timer::MusicLoop, false);
     return false;
 }
 
-}  // namespace game
+}  // namespace play

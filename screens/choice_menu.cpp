@@ -13,7 +13,7 @@
 #include "support/rounding.h"
 #include "support/sound_effects.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -119,4 +119,4 @@ int16_t ChoiceMenu(MenuList& Options, int16_t Count, int16_t DefaultChoice, int1
     }
 }
 
-}  // namespace shell
+}  // namespace screens

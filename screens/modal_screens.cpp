@@ -10,7 +10,7 @@
 #include "support/rounding.h"
 #include "support/sound_effects.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -63,7 +63,7 @@ void ShowAnnouncement(const std::string& Text) {
     BeginFrames();
     do {
         ClearScreen(0, -1, 0);
-        game::MoveAndDrawStarsOutward(160, 120, 100);
+        support::MoveAndDrawStarsOutward(160, 120, 100);
         DrawFontTextCentered(Text, 1, 230, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
         DrawScreenBars();
         Present();
@@ -75,4 +75,4 @@ void ShowAnnouncement(const std::string& Text) {
     WhiteFlash();
 }
 
-}  // namespace shell
+}  // namespace screens

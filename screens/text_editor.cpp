@@ -11,7 +11,7 @@
 #include "support/sound_effects.h"
 #include "support/text_routines.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -32,7 +32,7 @@ std::string Cursor() {
 
 void DrawEditorFrame(const std::string& Prompt, const std::string& text, int16_t Masked) {
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 105, 50);
+    support::MoveAndDrawStarsOutward(160, 105, 50);
     DrawScreenBars();
     DrawFontTextCentered(Prompt, 1, 170, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
     // The leading blank balances the cursor, so the text itself stays centred.
@@ -81,4 +81,4 @@ std::string EditText(const std::string& Prompt, int16_t Masked) {
     return ProperCase(TrimSpaces(text));
 }
 
-}  // namespace shell
+}  // namespace screens

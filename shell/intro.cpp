@@ -19,6 +19,7 @@
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 namespace {
 
@@ -99,7 +100,7 @@ constexpr int16_t CreditsPhase = 16;
 constexpr int16_t IntroOver = 17;
 
 // A new height in the intro's band (20 to 239) and a new speed.
-void NewStarHeightAndSpeed(game::Star& star) {
+void NewStarHeightAndSpeed(support::Star& star) {
     star.Y = static_cast<float>(Dice(220, 1) + 19);
     star.Speed = static_cast<int16_t>(Dice(15, 1));
 }
@@ -107,18 +108,18 @@ void NewStarHeightAndSpeed(game::Star& star) {
 // The intro's dot sits at the star's doubled position rounded as a whole, so
 // it is always a solid 2 x 2 block; the games' rule rounds the dot's far edge
 // on its own. Handing DrawStar the rounded corner gives the intro's block.
-void DrawIntroStar(const game::Star& star) {
-    game::Star dot = star;
+void DrawIntroStar(const support::Star& star) {
+    support::Star dot = star;
     dot.X = static_cast<float>(RoundHalfEven(2.0 * star.X)) / 2.0f;
     dot.Y = static_cast<float>(RoundHalfEven(2.0 * star.Y)) / 2.0f;
-    game::DrawStar(dot, 0);
+    support::DrawStar(dot, 0);
 }
 
 // Stars 1 to 25 drift left, at least one unit a frame, and come back at the
 // right edge when they pass the left one.
 void MoveAndDrawIntroStars() {
     for (int i = 1; i <= IntroStarCount; ++i) {
-        game::Star& star = game::Stars[i];
+        support::Star& star = support::Stars[i];
         star.X = static_cast<float>(star.X - Clamp(star.Speed / 7.5, 1, NotGiven));
         if (star.X < 0) {
             star.X = 320;  // drawn just off the page; it shows from the next frame
@@ -252,7 +253,7 @@ void PlayIntro() {
 
     LastKeyCode = 0;  // a key pressed before the intro is forgotten
     for (int i = 1; i <= IntroStarCount; ++i) {
-        game::Star& star = game::Stars[i];
+        support::Star& star = support::Stars[i];
         star.X = static_cast<float>(Dice(320, 1));
         NewStarHeightAndSpeed(star);
     }

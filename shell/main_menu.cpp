@@ -22,6 +22,7 @@
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 namespace {
 
@@ -122,7 +123,7 @@ Next MainMenu(const Next& at) {
     switch (Show(7, at.Selection)) {
         case 1:
             FadeOutScreenAndMusic();
-            game::RunSoloGame();
+            play::RunSoloGame();
             PlayMenuTheme();
             return {Screen::Main, 1, true};
         case 2:
@@ -133,7 +134,7 @@ Next MainMenu(const Next& at) {
             }
             FadeOutScreenAndMusic();
             game::TurboGame = -1;
-            game::RunSoloGame();
+            play::RunSoloGame();
             PlayMenuTheme();
             game::TurboGame = 0;
             return {Screen::Main, 2, true};
@@ -144,7 +145,7 @@ Next MainMenu(const Next& at) {
                 return {Screen::Main, 3};
             }
             FadeOutScreenAndMusic();
-            game::RunVersusGame();  // it announces its own result
+            play::RunVersusGame();  // it announces its own result
             PlayMenuTheme();
             return {Screen::Main, 3, true};
         case 4: return {Screen::Options, 1};

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace game;
+using namespace support;
 using support::GFXPage;
 using support::Tiles;
 

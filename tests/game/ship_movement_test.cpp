@@ -22,7 +22,7 @@ protected:
 
 // A key straight into the queue, as if the key handler had let it through.
 void QueueKey(int16_t player, int16_t key) {
-    shell::PlayerKeyQueue& queue = shell::KeyQueue[player];
+    screens::PlayerKeyQueue& queue = screens::KeyQueue[player];
     queue.Keys[++queue.Count] = key;
 }
 
@@ -251,45 +251,45 @@ TEST_F(Movement, EachControlStyleTurnsTheHeadByItsOwnKeys) {
         int16_t Style, Dir, Key, Want;
     } cases[] = {
         // OBJECTIVE: the direction of the key, never onto the head's own axis.
-        {shell::Objective, 4, KeyUp, 1},
-        {shell::Objective, 4, KeyDown, 2},
-        {shell::Objective, 4, KeyLeft, 4},
-        {shell::Objective, 4, KeyRight, 4},
-        {shell::Objective, 1, KeyLeft, 3},
-        {shell::Objective, 1, KeyRight, 4},
-        {shell::Objective, 1, KeyDown, 1},
-        {shell::Objective, 1, KeyClockwise, 1},
+        {screens::Objective, 4, KeyUp, 1},
+        {screens::Objective, 4, KeyDown, 2},
+        {screens::Objective, 4, KeyLeft, 4},
+        {screens::Objective, 4, KeyRight, 4},
+        {screens::Objective, 1, KeyLeft, 3},
+        {screens::Objective, 1, KeyRight, 4},
+        {screens::Objective, 1, KeyDown, 1},
+        {screens::Objective, 1, KeyClockwise, 1},
         // RELATIVE: a quarter turn to the ship's own left or right.
-        {shell::Relative, 1, KeyAnticlockwise, 3},
-        {shell::Relative, 1, KeyClockwise, 4},
-        {shell::Relative, 2, KeyAnticlockwise, 4},
-        {shell::Relative, 2, KeyClockwise, 3},
-        {shell::Relative, 3, KeyAnticlockwise, 2},
-        {shell::Relative, 3, KeyClockwise, 1},
-        {shell::Relative, 4, KeyAnticlockwise, 1},
-        {shell::Relative, 4, KeyClockwise, 2},
-        {shell::Relative, 4, KeyUp, 4},
+        {screens::Relative, 1, KeyAnticlockwise, 3},
+        {screens::Relative, 1, KeyClockwise, 4},
+        {screens::Relative, 2, KeyAnticlockwise, 4},
+        {screens::Relative, 2, KeyClockwise, 3},
+        {screens::Relative, 3, KeyAnticlockwise, 2},
+        {screens::Relative, 3, KeyClockwise, 1},
+        {screens::Relative, 4, KeyAnticlockwise, 1},
+        {screens::Relative, 4, KeyClockwise, 2},
+        {screens::Relative, 4, KeyUp, 4},
         // DIAGONAL: the half of the key across the head's axis counts.
-        {shell::Diagonal, 1, KeyUpRight, 4},
-        {shell::Diagonal, 2, KeyDownRight, 4},
-        {shell::Diagonal, 1, KeyUpLeft, 3},
-        {shell::Diagonal, 2, KeyDownLeft, 3},
-        {shell::Diagonal, 4, KeyUpRight, 1},
-        {shell::Diagonal, 3, KeyUpLeft, 1},
-        {shell::Diagonal, 4, KeyDownLeft, 2},
-        {shell::Diagonal, 3, KeyDownRight, 2},
-        {shell::Diagonal, 4, KeyUp, 4},
+        {screens::Diagonal, 1, KeyUpRight, 4},
+        {screens::Diagonal, 2, KeyDownRight, 4},
+        {screens::Diagonal, 1, KeyUpLeft, 3},
+        {screens::Diagonal, 2, KeyDownLeft, 3},
+        {screens::Diagonal, 4, KeyUpRight, 1},
+        {screens::Diagonal, 3, KeyUpLeft, 1},
+        {screens::Diagonal, 4, KeyDownLeft, 2},
+        {screens::Diagonal, 3, KeyDownRight, 2},
+        {screens::Diagonal, 4, KeyUp, 4},
         // Any other style steers with nothing.
         {0, 4, KeyUp, 4},
     };
     for (const auto& c : cases) {
         FreshGame();
-        shell::SaveData.ControlStyle[1] = c.Style;
+        screens::SaveData.ControlStyle[1] = c.Style;
         LayStraightShip(1, 15, 12, c.Dir, 3);
         QueueKey(1, c.Key);
         CrossingStep(1);
         EXPECT_EQ(Ships[1].Seg[1].Dir, c.Want) << "style " << c.Style << " dir " << c.Dir << " key " << c.Key;
-        EXPECT_EQ(shell::KeyQueue[1].Count, 0) << "the key is used up either way";
+        EXPECT_EQ(screens::KeyQueue[1].Count, 0) << "the key is used up either way";
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(Movement, OneQueuedKeyPerCrossingFourTurnsComeRound) {
     CrossingStep(1);
     EXPECT_EQ(Ships[1].Seg[1].Dir, 3);
 
-    shell::SaveData.ControlStyle[1] = shell::Relative;
+    screens::SaveData.ControlStyle[1] = screens::Relative;
     std::vector<int16_t> dirs;
     for (int turn = 0; turn < 4; ++turn) {
         PressKey(KeyClockwise);

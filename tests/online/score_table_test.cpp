@@ -141,12 +141,12 @@ class LocalTable : public ::testing::TestWithParam<LocalCase> {};
 // The local table shows the scored rows and marks the lowest row holding the score when its name agrees.
 TEST_P(LocalTable, Marks) {
     const LocalCase& c = GetParam();
-    for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry)
-        shell::SaveData.HighScores[entry] = {c.Table[entry - 1].Name, c.Table[entry - 1].Score};
+    for (int16_t entry = 1; entry <= screens::HighScoreCount; ++entry)
+        screens::SaveData.HighScores[entry] = {c.Table[entry - 1].Name, c.Table[entry - 1].Score};
     online_machine::Run("", [&] { online::ShowScoreTable(c.HighlightScore, 0, c.HighlightName, "bestscores"); },
                         {Key(1, 13)}, 5, {0.5});
     TableRowList rows;
-    for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry) rows[entry] = shell::SaveData.HighScores[entry];
+    for (int16_t entry = 1; entry <= screens::HighScoreCount; ++entry) rows[entry] = screens::SaveData.HighScores[entry];
     const platform::Surface& page = screen_machine::SnapshotPage(0);
     EXPECT_TRUE(score_frames::Shows(page, 0, 40, Title("YOUR BEST SCORES")));
     EXPECT_TRUE(score_frames::Shows(page, 41, 439, Rows(rows, c.Marked)));
@@ -274,11 +274,11 @@ TEST(WorldTable, WaitsWithStatusAndReconnectsAfterAFailure) {
 // A closing key already waiting closes the table after its first frame; other keys leave it open.
 TEST(ScoreTable, AWaitingCloseKeyClosesAfterAFrameOthersDont) {
     online_machine::Run("", [] {
-        shell::LastKeyCode = 32;
+        screens::LastKeyCode = 32;
         online::ShowScoreTable(0, 0, "", "bestscores");
     });
     EXPECT_EQ(platform::virt::PresentCount(), 1);
-    EXPECT_EQ(shell::LastKeyCode, 0);
+    EXPECT_EQ(screens::LastKeyCode, 0);
 
     online_machine::Run("", [] { online::ShowScoreTable(0, 0, "", "bestscores"); },
                         {Key(0.5, 65), Key(0.7, 40), screen_machine::Click(0.9, 1), Key(1.1, 9), Key(2, 27)}, 5);

@@ -119,7 +119,7 @@ TEST(UpdateNotice, EndsOnEnterOrEscapeAnEarlyOneAfterAFrame) {
         before = c.RecordedBefore;
         online_machine::Run("connection\naccept 0\nblock 0 [Version:v2.6.3]\n",
                             [] {
-                                shell::LastKeyCode = before;
+                                screens::LastKeyCode = before;
                                 online::CheckForUpdates();
                             },
                             c.Keys);
@@ -178,7 +178,7 @@ TEST_P(PlayAnyway, NoQuitsSavingYesAndEscapeGoOn) {
         [] {
             support::DesktopWidth = 1920;  // as the load handler reads them
             support::DesktopHeight = 1080;
-            shell::LoadSaveData();
+            screens::LoadSaveData();
             online::CheckForUpdates();
         },
         input, 60, {});

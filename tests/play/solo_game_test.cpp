@@ -156,10 +156,10 @@ TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
     EXPECT_EQ(platform::virt::Log(), log);
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlStyles, WholeGame, ::testing::Values(shell::Objective, shell::Relative, shell::Diagonal),
+INSTANTIATE_TEST_SUITE_P(ControlStyles, WholeGame, ::testing::Values(screens::Objective, screens::Relative, screens::Diagonal),
                          [](const auto& info) {
-                             return std::string(info.param == shell::Objective  ? "Objective"
-                                                : info.param == shell::Relative ? "Relative"
+                             return std::string(info.param == screens::Objective  ? "Objective"
+                                                : info.param == screens::Relative ? "Relative"
                                                                                 : "Diagonal");
                          });
 
@@ -304,7 +304,7 @@ TEST_P(PauseAndGoOn, ResumesWhereStopped) {
     setup.Prepare = [&] {
         platform::virt::RequestTimedCall(escape + 1.0, [&] {
             timerInMenu = platform::IsTimerEnabled(platform::Timer::MusicLoop);
-            clockInMenu = game::GameClock;
+            clockInMenu = play::GameClock;
         });
         platform::virt::RequestTimedCall(escape + 2.0,
                                          [&] { timerAfter = platform::IsTimerEnabled(platform::Timer::MusicLoop); });

@@ -17,10 +17,10 @@ struct Setup {
     uint64_t Seed = 1;
     double Until = 120;                 // virtual seconds before the run is stopped
     std::string Script;                 // input at virtual times
-    int16_t Style = shell::Objective;   // player 1's control style
+    int16_t Style = screens::Objective;   // player 1's control style
     bool Turbo = false;                 // TurboGame set around the game
     bool Versus = false;                // a versus match instead
-    int16_t Style2 = shell::Objective;  // player 2's control style
+    int16_t Style2 = screens::Objective;  // player 2's control style
     std::function<void()> Prepare;      // runs after the save file is loaded
     std::function<void()> AfterGame;    // runs after RunSoloGame has returned
 };

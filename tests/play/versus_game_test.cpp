@@ -91,7 +91,7 @@ const std::vector<platform::Surface>& KnownBoxes() {
     static std::vector<platform::Surface> boxes;
     if (boxes.empty())
         for (const auto& text : BoxTextsKnown) {
-            screen_machine::Run([&] { shell::ShowMessageBox(text, 2, -1); }, {screen_machine::Key(0.2, Space)}, 1, {},
+            screen_machine::Run([&] { screens::ShowMessageBox(text, 2, -1); }, {screen_machine::Key(0.2, Space)}, 1, {},
                                 {0.1});
             boxes.push_back(screen_machine::SnapshotPage(0));
         }
@@ -168,7 +168,7 @@ protected:
     int Round() const { return rounds_; }
     // The frame just presented was drawn with GameSeconds at Seconds (no tick
     // nor round reset came between the last frame's end and its drawing).
-    bool DrawnAt(int32_t seconds) const { return previous_ == seconds && game::GameSeconds == seconds; }
+    bool DrawnAt(int32_t seconds) const { return previous_ == seconds && play::GameSeconds == seconds; }
 
     Referee referee_;
 
@@ -177,20 +177,20 @@ private:
         if (firstFrame_ && open)
             for (int16_t x = 2; x <= 35; ++x)
                 for (int16_t y = 2; y <= 24; ++y) game::ArenaMap[x][y] = 0;
-        if (firstFrame_ || (game::GameSeconds < 0 && lastSeconds_ >= 3)) {
+        if (firstFrame_ || (play::GameSeconds < 0 && lastSeconds_ >= 3)) {
             ++rounds_;
             pressed_.clear();
             done_.clear();
         }
         firstFrame_ = false;
         previous_ = lastSeconds_;
-        lastSeconds_ = game::GameSeconds;
+        lastSeconds_ = play::GameSeconds;
         for (size_t i = 0; i < arrangements.size(); ++i)
             if (!done_.count(i) && arrangements[i].When()) {
                 arrangements[i].Do();
                 done_.insert(i);
             }
-        if (game::GameSeconds < 3) return;
+        if (play::GameSeconds < 3) return;
         for (size_t i = 0; i < turns.size(); ++i) {
             const auto& head = Ships[turns[i].Player].Seg[1];
             if (head.X == turns[i].X && head.Y == turns[i].Y && !pressed_.count(i)) {
@@ -211,12 +211,12 @@ private:
 std::function<bool()> HeadEnters(int16_t player, int16_t x, int16_t y) {
     return [=] {
         const auto& head = Ships[player].Seg[1];
-        return game::GameSeconds >= 3 && head.X == x && head.Y == y && head.OffX == 0 && head.OffY == 0;
+        return play::GameSeconds >= 3 && head.X == x && head.Y == y && head.OffX == 0 && head.OffY == 0;
     };
 }
 
 std::function<bool()> AtGo() {
-    return [] { return game::GameSeconds == 3; };
+    return [] { return play::GameSeconds == 3; };
 }
 
 // A power-up fully grown on a cell.
@@ -266,7 +266,7 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
     const std::vector<Arrangement> arrangements = {
         // Before the first crash: a wall and debris on the start rows, a block and
         // debris elsewhere, all away from the ships' ways.
-        {[this] { return Round() == 1 && game::GameSeconds == 3; },
+        {[this] { return Round() == 1 && play::GameSeconds == 3; },
          [&] {
              game::ArenaMap[3][7] = 2, game::ArenaMap[33][19] = 1;
              game::ArenaMap[5][10] = 1, game::ArenaMap[6][10] = 2;
@@ -351,7 +351,7 @@ TEST_F(VersusGame, PlayerTwoWinsOneTakingExtraLives) {
     std::vector<int> lives;  // player 1's icons as the frames show them
     std::string queued;
     const std::vector<Arrangement> arrangements = {
-        {[this] { return Round() <= 2 && game::GameSeconds == 3; },
+        {[this] { return Round() <= 2 && play::GameSeconds == 3; },
          [] { PlacePowerUp(game::ExtraLifePowerUp, 10, 19); }},
         {HeadEnters(1, 9, 19), [&] {
              lives.push_back(LivesShown(platform::virt::LastPresented(), 1));
@@ -506,7 +506,7 @@ TEST_F(VersusGame, BlockUnderAHeadIsEatenThenCrashesIt) {
     std::string eaten, reset;
     const std::vector<Arrangement> arrangements = {
         {AtGo(), [] { Ships[1].Lives = 1; }},
-        {[] { return game::GameSeconds >= 3 && Ships[1].Seg[1].X == 9 && Ships[1].Seg[1].OffX == -2; },
+        {[] { return play::GameSeconds >= 3 && Ships[1].Seg[1].X == 9 && Ships[1].Seg[1].OffX == -2; },
          [] { game::Food = {1, 8, 19, -1, 0, 1, 20}; }},
         {[] { return game::ShipLength(1) == 21; }, [&] { eaten = tools::GameStateJson(); }},
     };
@@ -525,13 +525,13 @@ TEST_F(VersusGame, BlockUnderAHeadIsEatenThenCrashesIt) {
 TEST_F(VersusGame, ShotOnAHeadAndNoStrayDigitNextRound) {
     std::vector<int16_t> zooms, lives;
     const std::vector<Arrangement> arrangements = {
-        {[this] { return Round() == 1 && game::GameSeconds == 3; },
+        {[this] { return Round() == 1 && play::GameSeconds == 3; },
          [] { game::Shots[1] = {5, 19, 0, 0, 4, -1}; }},
         {[this] { return Round() == 2; }, [&] {
-             zooms.push_back(game::CountZoom);
+             zooms.push_back(play::CountZoom);
              lives = {Ships[1].Lives, Ships[2].Lives};
          }},
-        {[this] { return Round() == 2 && game::GameSeconds == 0; }, [&] { zooms.push_back(game::CountZoom); }},
+        {[this] { return Round() == 2 && play::GameSeconds == 0; }, [&] { zooms.push_back(play::CountZoom); }},
     };
     ASSERT_EQ(Play({}, arrangements), "activate returned");
     ASSERT_GE(referee_.Boxes().size(), 1u);

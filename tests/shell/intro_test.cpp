@@ -68,8 +68,8 @@ int PresentOfFrame(int f) { return f + 1 + (f >= Frame(2, 40) ? 1 : 0); }
 
 // Stars 26 to 200 get values the intro must leave alone; drawn, they would show
 // as white dots all over the page.
-game::Star OuterStar(int i) {
-    game::Star star;
+support::Star OuterStar(int i) {
+    support::Star star;
     star.X = static_cast<float>(i + 60);
     star.Y = static_cast<float>(30 + i % 170);
     star.Speed = 15;
@@ -78,7 +78,7 @@ game::Star OuterStar(int i) {
     return star;
 }
 
-bool SameStar(const game::Star& a, const game::Star& b) {
+bool SameStar(const support::Star& a, const support::Star& b) {
     return a.X == b.X && a.Y == b.Y && a.Speed == b.Speed && a.Angle == b.Angle && a.Radius == b.Radius;
 }
 
@@ -89,7 +89,7 @@ struct IntroOutcome {
     std::string MusicFile;
     int16_t MusicPlaying = 0;
     bool LoopTimerOn = false;
-    game::Star Stars[game::StarCount + 1];
+    support::Star Stars[support::StarCount + 1];
 };
 
 int32_t keyBeforeIntro = 0;
@@ -108,17 +108,17 @@ void MarkFontTwoCharacters() {
 
 void IntroActivate() {
     MarkFontTwoCharacters();
-    for (int i = 26; i <= game::StarCount; ++i) game::Stars[i] = OuterStar(i);
-    shell::LastKeyCode = keyBeforeIntro;
+    for (int i = 26; i <= support::StarCount; ++i) support::Stars[i] = OuterStar(i);
+    screens::LastKeyCode = keyBeforeIntro;
     platform::virt::AddLogLine("intro starts");
     shell::PlayIntro();
     platform::virt::AddLogLine("intro returned");
     outcome.Returned = true;
-    outcome.KeyCode = shell::LastKeyCode;
+    outcome.KeyCode = screens::LastKeyCode;
     outcome.MusicFile = support::MusicFile;
     outcome.MusicPlaying = support::IsMusicPlaying();
     outcome.LoopTimerOn = platform::IsTimerEnabled(platform::Timer::MusicLoop);
-    for (int i = 0; i <= game::StarCount; ++i) outcome.Stars[i] = game::Stars[i];
+    for (int i = 0; i <= support::StarCount; ++i) outcome.Stars[i] = support::Stars[i];
 }
 
 // Runs the intro in the window as the program does, set up by the window's
@@ -133,12 +133,12 @@ void RunIntro(const std::vector<InputEvent>& input, const std::vector<double>& s
     for (double t : snapshots) platform::virt::RequestSnapshot(t);
     keyBeforeIntro = keyBefore;
     outcome = IntroOutcome{};
-    shell::LastKeyTime = 0;  // the key guard starts afresh with the machine
+    screens::LastKeyTime = 0;  // the key guard starts afresh with the machine
     platform::WindowHandlers handlers;
     handlers.Load = &shell::Form_Load;
     handlers.Activate = &IntroActivate;
-    handlers.KeyDown = &shell::Form_KeyDown;
-    handlers.MouseDown = &shell::Form_MouseDown;
+    handlers.KeyDown = &screens::Form_KeyDown;
+    handlers.MouseDown = &screens::Form_MouseDown;
     handlers.MusicLoopTimer = &shell::MusicLoopTimer_Timer;
     platform::RunMainWindow(handlers);
 }
@@ -167,7 +167,7 @@ double DuringFrame(const std::vector<double>& presentTimes, int f) { return pres
 
 // The page as a frame should show it: black, stars 1 to 25 as solid 2 x 2 dots
 // at their doubled positions in their grey, then the phase's drawing, then the bars.
-Surface ExpectedPage(const game::Star* stars, const std::function<void()>& draw) {
+Surface ExpectedPage(const support::Star* stars, const std::function<void()>& draw) {
     support::ClearScreen(0, -1, 0);
     for (int i = 1; i <= 25; ++i) {
         const int32_t x = support::RoundHalfEven(2.0 * stars[i].X), y = support::RoundHalfEven(2.0 * stars[i].Y);
@@ -176,14 +176,14 @@ Surface ExpectedPage(const game::Star* stars, const std::function<void()>& draw)
             for (int dx = 0; dx <= 1; ++dx) platform::SetPixel(support::GFXPage, x + dx, y + dy, grey);
     }
     draw();
-    shell::DrawScreenBars();
+    screens::DrawScreenBars();
     return support::GFXPage;
 }
 
 // The same without stars, for pages compared over whatever stars lie under them.
 Surface ExpectedPageWithoutStars(const std::function<void()>& draw) {
-    game::Star none[26];
-    for (game::Star& star : none) star.X = 400, star.Y = -20;  // off the page
+    support::Star none[26];
+    for (support::Star& star : none) star.X = 400, star.Y = -20;  // off the page
     return ExpectedPage(none, draw);
 }
 
@@ -372,7 +372,7 @@ TEST(IntroWhole, LeavesNoMusicVolume50AndStars26To200AsTheyWere) {
     EXPECT_EQ(outcome.MusicFile, "");
     EXPECT_EQ(outcome.MusicPlaying, 0);
     EXPECT_FALSE(outcome.LoopTimerOn);
-    for (int i = 26; i <= game::StarCount; ++i) EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
+    for (int i = 26; i <= support::StarCount; ++i) EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
     // Stars 1 to 25 stayed in the intro's band.
     for (int i = 1; i <= 25; ++i) {
         EXPECT_GE(outcome.Stars[i].X, 0) << i;
@@ -414,7 +414,7 @@ TEST(IntroWhole, EarlierKeysOtherKeysAndButtonsDoNotEndIt) {
 TEST(IntroStars, TheFirst25DriftLeftAndComeBackAtTheRightEdge) {
     // The stars as each of frames 2 to 41 left them, from runs ended right after it.
     const std::vector<double>& presents = WholeIntro().Presents;
-    std::vector<std::vector<game::Star>> frames;
+    std::vector<std::vector<support::Star>> frames;
     for (int f = 2; f <= 41; ++f) {
         RunIntro({{DuringFrame(presents, f), InputKind::Key, 27, 0}});
         ASSERT_TRUE(outcome.Returned);
@@ -423,7 +423,7 @@ TEST(IntroStars, TheFirst25DriftLeftAndComeBackAtTheRightEdge) {
     int comebacks = 0;
     for (size_t k = 1; k < frames.size(); ++k) {
         for (int i = 1; i <= 25; ++i) {
-            const game::Star &before = frames[k - 1][i], &now = frames[k][i];
+            const support::Star &before = frames[k - 1][i], &now = frames[k][i];
             SCOPED_TRACE("frame " + std::to_string(k + 2) + ", star " + std::to_string(i));
             const double moved = before.X - std::max(1.0, before.Speed / 7.5);
             if (moved < 0) {
@@ -519,7 +519,7 @@ TEST(IntroFrames, EachPhaseDrawsItsFrameAndEnterOrEscapeEndsIt) {
         EXPECT_EQ(outcome.MusicPlaying, 0);
         EXPECT_FALSE(outcome.LoopTimerOn);
         EXPECT_EQ(LoggedTime("music play vqdat\\thm\\4.dat looping=1 timer=1") >= 0, c.MusicHadStarted);
-        for (int i = 26; i <= game::StarCount; ++i)
+        for (int i = 26; i <= support::StarCount; ++i)
             EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
     }
 }

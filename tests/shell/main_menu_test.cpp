@@ -27,6 +27,7 @@ std::vector<std::string> EventsBesidePresents() {
 }
 
 using namespace shell;
+using namespace screens;
 
 // Runs the main menu from the load handler on, with keys from a script, until
 // the program ends or the time runs out. prepare runs after the save file is loaded.

@@ -109,9 +109,9 @@ TEST_F(WindowLife, TheUpdateCheckScreenHolds1sUnlessSwitchedOff) {
 
     EXPECT_NEAR(FirstTime("connect VersionSocket"), 3.0, 0.001);  // the check: here no server is found
 
-    shell::LoadSaveData();
-    shell::UpdateCheckOff = -1;
-    shell::SaveSaveData();
+    screens::LoadSaveData();
+    screens::UpdateCheckOff = -1;
+    screens::SaveSaveData();
     Run(3.5);
     EXPECT_NEAR(FirstTime("sound"), 2.0, 0.05);  // straight from the loading screen to the intro
     EXPECT_TRUE(testing_support::LogEvents("connect").empty());
@@ -235,7 +235,7 @@ TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
     EXPECT_EQ(platform::virt::EndReason(), "until");
     EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 0u);
     EXPECT_NE(FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
-    EXPECT_EQ(shell::SaveData.HighScores[1].Score, 0);
+    EXPECT_EQ(screens::SaveData.HighScores[1].Score, 0);
 }
 
 // Only the quitting path ends with status 0; the fatal-error path, a display
