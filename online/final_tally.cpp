@@ -15,6 +15,7 @@
 #include "support/number_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace online {
@@ -60,10 +61,10 @@ void UpdateTally(double score, Tally& tally) {
     if (tally.Shown < score) {
         const int32_t step = IsKeyDown(VK_RETURN) ? 15 : 5;
         tally.Shown = RoundHalfEven<int32_t>(Clamp(static_cast<double>(tally.Shown) + step, 0, score));
-        PlaySoundEffect("vqdat\\sfx\\move.dat");
+        PlaySoundEffect(MoveSound);
     } else if (!tally.Done) {
-        PlaySoundEffect("vqdat\\sfx\\pup.dat");
-        PlaySoundEffect("vqdat\\sfx\\score.dat");
+        PlaySoundEffect(PowerUpSound);
+        PlaySoundEffect(ScoreSound);
         tally.Shown = TalliedTotal(score);
         tally.Done = true;
         screens::LastKeyCode = 0;
@@ -98,7 +99,7 @@ void ShowFinalScore(double& Score) {
     }
     screens::LastKeyCode = 0;
     Score = tally.Shown;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
     screens::WhiteFlash();
 }
 

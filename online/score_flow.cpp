@@ -20,6 +20,7 @@
 #include "support/music.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace online {
 
@@ -50,8 +51,8 @@ int16_t AskYesNo(int16_t preselected, const std::string& title) {
 bool RetryWanted() { return AskYesNo(2, "RETRY?") == 1; }
 
 void AnnounceUnlock(const std::string& text) {
-    PlaySoundEffect("vqdat\\sfx\\pup.dat");
-    PlaySoundEffect("vqdat\\sfx\\driveby.dat");
+    PlaySoundEffect(support::PowerUpSound);
+    PlaySoundEffect(support::DriveBySound);
     screens::ShowAnnouncement(text);
 }
 
@@ -128,7 +129,7 @@ Outcome Submit(Submission& submission) {
             return Outcome::Submitted;
         }
         SocketErrNumber = 0;
-        PlaySoundEffect("vqdat\\sfx\\back.dat");
+        PlaySoundEffect(support::BackSound);
         if (ReplyHolds(SocketReply, "[WRONG_VERSION]")) {
             SocketReply.clear();
             screens::ShowMessageBox(NewerVersionText, 2, -1);
@@ -151,7 +152,7 @@ void RecordFinalScore(double Score) {
     screens::LastKeyCode = 0;
     screens::PendingKeyAscii = 0;
     const UnlocksBefore before{screens::IsVersusUnlocked(), screens::IsTurboUnlocked()};
-    PlaySoundEffect("vqdat\\sfx\\pup.dat");
+    PlaySoundEffect(support::PowerUpSound);
     ShowFinalScore(Score);  // the total from here on
 
     // Strictly above the tenth entry: an equal score does not enter.
@@ -166,7 +167,7 @@ void RecordFinalScore(double Score) {
     }
 
     support::StopMusic();
-    support::PlayMusic("vqdat\\thm\\4.dat", -1, -1);
+    support::PlayMusic(support::TrackFile(support::ThemeTrack), -1, -1);
     ShowScoreTable(Score, 0, name, "bestscores");
 
     if (AskYesNo(1, "SUBMIT SCORE ONLINE?") != 1) {
@@ -188,7 +189,7 @@ void RecordFinalScore(double Score) {
     submission.Check = CheckValue(support::NumberText(Score));
     if (Submit(submission) == Outcome::GaveUp) return;
 
-    PlaySoundEffect("vqdat\\sfx\\score.dat");
+    PlaySoundEffect(support::ScoreSound);
     screens::ShowMessageBox("Score submitted!", 2, -1);
     ShowScoreTable(Score, -1, submission.Name, "topplayers");
     screens::FadeOutScreenAndMusic();

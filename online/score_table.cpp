@@ -15,6 +15,7 @@
 #include "support/layout_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace online {
@@ -98,7 +99,7 @@ void ShowScoreTable(double HighlightScore, int16_t Online, const std::string& Hi
         EndFrame(0.01);
     } while (!ClosingKey(screens::LastKeyCode));
     screens::LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
 }
 
 }  // namespace online

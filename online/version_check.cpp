@@ -12,6 +12,7 @@
 #include "support/layout_text.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace online {
 
@@ -28,7 +29,7 @@ bool HoldsVersionMarker(const std::string& Reply) { return Reply.find(VersionMar
 // The notice stays until Enter or Escape; a key recorded before it (during
 // the start-up screens) ends it after its first frame.
 void ShowUpdateNotice() {
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
     do {
         ClearScreen(0, -1, 0);
         DrawFontTextWrapped(UpdateNoticeText(), 100, 220, 440, 2, -1, 0, SRCPAINT, 0, 0, 1.5f);
@@ -36,7 +37,7 @@ void ShowUpdateNotice() {
         Wait(0.04f);
     } while (screens::LastKeyCode != 13 && screens::LastKeyCode != 27);
     screens::LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
 }
 
 }  // namespace

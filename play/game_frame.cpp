@@ -13,6 +13,7 @@
 #include "screens/input_capture.h"
 #include "support/display.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace play {
 
@@ -51,7 +52,7 @@ void DrawPlayField(const GameRules& Rules, const GameStarField& Field) {
 void RunGameSecondTick(const GameRules& Rules) {
     if (!SecondTickDue()) return;
     if (GameSeconds >= 1 && GameSeconds <= 3) {
-        support::PlaySoundEffect(GameSeconds == 3 ? "vqdat\\sfx\\countB.dat" : "vqdat\\sfx\\countA.dat");
+        support::PlaySoundEffect(GameSeconds == 3 ? GoSound : CountSound);
         if (GameSeconds == 3)
             for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) screens::ClearKeyQueue(player);
         CountZoom = 50;

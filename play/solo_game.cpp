@@ -16,6 +16,7 @@
 #include "support/display.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace play {
 
@@ -26,7 +27,7 @@ namespace {
 // The ship has crashed: the destruction sound and the fade, and a life lost.
 // True when none is left (always, in the solo game): the music fades out too.
 bool LoseSoloLife() {
-    support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+    support::PlaySoundEffect(support::NukeSound);
     screens::FadeFromWhite();
     Ships[1].Lives = static_cast<int16_t>(Ships[1].Lives - 1);
     if (Ships[1].Lives > 0) return false;

@@ -16,6 +16,7 @@
 #include "support/display.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace play {
@@ -31,8 +32,8 @@ void AnnounceResult(int16_t Winner) {
     screens::LastKeyCode = 0;
     screens::WhiteFlash();
     support::ClearScreen(0x000000, 0, 0.04f);
-    support::PlaySoundEffect("vqdat\\sfx\\pup.dat");
-    support::PlaySoundEffect("vqdat\\sfx\\score.dat");
+    support::PlaySoundEffect(PowerUpSound);
+    support::PlaySoundEffect(ScoreSound);
     screens::ShowAnnouncement(Winner == 0 ? std::string("Tied Game!")
                                         : "Player " + support::NumberText(Winner) + " Victory!");
     screens::WhiteFlash();

@@ -9,6 +9,7 @@
 #include "screens/modal_screens.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace play {
 
@@ -26,7 +27,7 @@ const char* DestructionText(bool first, bool second) {
 RoundEnd CheckDestruction(int16_t& Winner) {
     const bool first = Ships[1].Speed == 0, second = Ships[2].Speed == 0;
     if (!first && !second) return RoundEnd::GoesOn;
-    support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+    support::PlaySoundEffect(support::NukeSound);
     screens::FadeFromWhite();
     if (first) Ships[1].Lives = static_cast<int16_t>(Ships[1].Lives - 1);
     if (second) Ships[2].Lives = static_cast<int16_t>(Ships[2].Lives - 1);

@@ -1,5 +1,6 @@
 #include "screens/text_editor.h"
 
+#include "support/sound_files.h"
 #include "support/starfield.h"
 #include "platform/clock.h"
 #include "screens/input_capture.h"
@@ -60,19 +61,19 @@ std::string EditText(const std::string& Prompt, int16_t Masked) {
         PendingKeyAscii = 0;
         if (k == 8) {  // Backspace
             if (!text.empty()) text.pop_back();
-            PlaySoundEffect("vqdat\\sfx\\move.dat");
+            PlaySoundEffect(MoveSound);
         } else if (k == 13) {  // Enter: a text of at least two characters, blanks counted
             if (text.size() >= 2) {
-                PlaySoundEffect("vqdat\\sfx\\select.dat");
+                PlaySoundEffect(SelectSound);
                 done = true;
             }
         } else if (k == 27) {  // Escape: nothing given
             text.clear();
-            PlaySoundEffect("vqdat\\sfx\\back.dat");
+            PlaySoundEffect(BackSound);
             done = true;
         } else if (Accepted(k)) {
             if (text.size() < MaxTextLength) text += static_cast<char>(k);
-            PlaySoundEffect("vqdat\\sfx\\move.dat");
+            PlaySoundEffect(MoveSound);
         }
     }
 

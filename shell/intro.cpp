@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/sound_files.h"
 #include "support/starfield.h"
 #include "platform/surface.h"
 #include "screens/input_capture.h"
@@ -169,7 +170,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             // The flash's hold counts in this frame's time: the frame overruns
             // its period and the next one follows at once.
             WhiteFlash();
-            PlaySoundEffect("vqdat\\sfx\\driveby.dat");
+            PlaySoundEffect(DriveBySound);
             Phase = 1;
             break;
         case 1:
@@ -179,7 +180,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             if (Counter >= FlightEnd) {
                 Counter = 0;
                 Phase = 2;
-                PlaySoundEffect("vqdat\\sfx\\score.dat");
+                PlaySoundEffect(ScoreSound);
             }
             break;
         case 2:
@@ -189,13 +190,13 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
                 Counter = 0;
                 Phase = 3;
                 WhiteFlash();
-                PlaySoundEffect("vqdat\\sfx\\driveby.dat");
+                PlaySoundEffect(DriveBySound);
             }
             break;
         case 3:
             if (Counter <= SplashMark) DrawLogoSplash();
             DrawGiantShip(Counter - ShipPieceSize, HeadRightRow, -ShipPieceSize);
-            if (Counter == 400) PlaySoundEffect("vqdat\\sfx\\eat.dat");
+            if (Counter == 400) PlaySoundEffect(EatSound);
             Counter += FlightStep;
             if (Counter >= FlightEnd) {
                 Counter = 0;
@@ -207,7 +208,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             if (Counter == 40) {
                 Counter = 1;
                 Phase = FirstStoryPhase;
-                PlayMusic("vqdat\\thm\\4.dat", -1, -1);  // a looping theme, restarted by the loop timer
+                PlayMusic(TrackFile(ThemeTrack), -1, -1);  // a looping theme, restarted by the loop timer
             }
             break;
         case FadePhase:
