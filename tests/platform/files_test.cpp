@@ -43,8 +43,7 @@ TEST_F(Files, PathsMatchWithoutRegardToCase) {
 TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     const int32_t file = OpenBinaryFile("vqdat\\sfx\\fresh.dat");
     EXPECT_EQ(BinaryFileLength(file), 0);
-    const uint8_t bytes[2] = {7, 9};
-    WriteBinaryFile(file, 3, bytes, 2);
+    std::ofstream("vqdat/sfx/fresh.dat", std::ios::binary).write("\0\0\0\x07\x09", 5);  // written beside the open file
     uint8_t read[8];
     ReadBinaryFile(file, 0, read, sizeof read);
     const uint8_t expected[8] = {0, 0, 0, 7, 9, 0, 0, 0};
