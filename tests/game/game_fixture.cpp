@@ -110,15 +110,6 @@ void WallEverythingBut(const std::vector<Cell>& FreeCells) {
     for (const Cell& cell : FreeCells) ArenaMap[cell.X][cell.Y] = 0;
 }
 
-std::vector<std::string> Sounds() {
-    std::vector<std::string> names;
-    for (const std::string& line : testing_support::LogEvents("sound vqdat\\sfx\\")) {
-        std::string name = line.substr(std::string("sound vqdat\\sfx\\").size());
-        names.push_back(name.substr(0, name.size() - 4));  // without ".dat"
-    }
-    return names;
-}
-
 void PressKey(int16_t KeyCode) { screens::Form_KeyDown(KeyCode); }
 
 }  // namespace game_fixture

@@ -9,11 +9,13 @@
 #include "screens/input_capture.h"
 #include "screens/saved_data.h"
 #include "tests/game/game_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
 using namespace game_fixture;
+using testing_support::EventLog;
 
 class Movement : public ::testing::Test {
 protected:
@@ -151,7 +153,7 @@ TEST_F(Movement, PartsOnSolidOrShotMarkedCellsTurnToDebris) {
         Ships[1].GhostTime = c.Ghost;
         CrossingStep(1);
         EXPECT_EQ(ShipLength(1), c.Length) << c.Name;
-        EXPECT_EQ(Sounds(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
         for (int16_t i = 2; i <= 10; ++i) {
             const int16_t cell = ArenaMap[21 - i][10];
             const bool wall = std::find(c.OnWalls.begin(), c.OnWalls.end(), i) != c.OnWalls.end();
@@ -181,7 +183,7 @@ TEST_F(Movement, TwoBodySegmentsOnOneCellCutTheTailFromTheLowerOne) {
         Ships[1].GhostTime = c.Ghost;
         CrossingStep(1);
         EXPECT_EQ(ShipLength(1), c.Length) << c.Name;
-        EXPECT_EQ(Sounds(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
         for (size_t n = 1; n < c.Cells.size(); ++n) {
             const bool cut = static_cast<int16_t>(n + 1) > c.Length;
             EXPECT_EQ(ArenaMap[c.Cells[n].X][c.Cells[n].Y], cut ? 2 : 0) << c.Name << " segment " << n + 1;
@@ -229,7 +231,7 @@ TEST_F(Movement, TheCrossingStepCutsAsThePlainScanDoes) {
             ASSERT_EQ(ship.Seg[i].Active, want.Seg[i].Active) << "seed " << seed << " segment " << i;
         ASSERT_TRUE(std::equal(&arena[0][0], &arena[0][0] + sizeof(arena) / sizeof(int16_t), &ArenaMap[0][0]))
             << "seed " << seed;
-        ASSERT_EQ(Sounds().size(), static_cast<size_t>(traps)) << "seed " << seed;
+        ASSERT_EQ(EventLog().EffectNames().size(), static_cast<size_t>(traps)) << "seed " << seed;
     }
 }
 
@@ -243,7 +245,7 @@ TEST_F(Movement, CutTailLeavesDebrisOnlyOnFreeCells) {
     EXPECT_EQ(ArenaMap[16][10], 1);
     EXPECT_EQ(ArenaMap[15][10], 2);
     EXPECT_EQ(ArenaMap[18][10], 0);
-    EXPECT_TRUE(Sounds().empty());  // the trap sound is the crossing step's
+    EXPECT_TRUE(EventLog().EffectNames().empty());  // the trap sound is the crossing step's
 }
 
 TEST_F(Movement, EachControlStyleTurnsTheHeadByItsOwnKeys) {

@@ -20,11 +20,13 @@
 #include "tests/online/online_machine.h"
 #include "tests/online/score_frames.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using screen_machine::InputEvent;
+using testing_support::EventLog;
 
 constexpr int32_t Enter = 13, Escape = 27, Up = 38, Down = 40;
 
@@ -71,11 +73,11 @@ std::string RunFlow(double score, const std::string& peer, const Player& player,
                                player.Looks);
 }
 
-size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }
+size_t Count(const std::string& event) { return EventLog().Events(event).size(); }
 
 std::vector<std::string> Requests() {
     std::vector<std::string> lines;
-    for (const std::string& sent : testing_support::LogEvents("send Socket "))
+    for (const std::string& sent : EventLog().Events("send Socket "))
         lines.push_back(sent.substr(12, sent.find("\\r\\n") - 12));
     return lines;
 }
@@ -124,7 +126,7 @@ TEST(ScoreFlow, NotInTheTopTenNoNameAndNoFadesOffline) {
     for (int16_t entry = 2; entry <= 10; ++entry) EXPECT_EQ(screens::SaveData.HighScores[entry].Name, "Nyrax");
     EXPECT_EQ(Count("connect"), 0u);
     EXPECT_EQ(Count("music volume 0"), 1u);  // the fade
-    EXPECT_EQ(testing_support::LogEvents("music play"),
+    EXPECT_EQ(EventLog().Events("music play"),
               std::vector<std::string>{"music play vqdat\\thm\\4.dat looping=1 timer=1"});
     // With no name given, the lowest row holding the total is marked: the old entry 10.
     std::vector<std::pair<std::string, double>> rows(10, {"Nyrax", 100});

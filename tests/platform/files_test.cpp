@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(Files, WritesAndDeletionsAreReportedToTheVirtualLog) {
     testing_support::FreshMachine();
     OverwriteFileStart("vqdat\\sfx\\countA.dat", {1, 2});  // the whole file's size: "c" stays
     DeleteFile("vqdat\\sfx\\counta.dat");
-    EXPECT_EQ(testing_support::LogEvents("file"),
+    EXPECT_EQ(testing_support::EventLog().Events("file"),
               (std::vector<std::string>{"file write vqdat\\sfx\\countA.dat 3", "file delete vqdat\\sfx\\counta.dat"}));
 }
 

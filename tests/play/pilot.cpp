@@ -13,6 +13,7 @@
 #include "screens/player_controls.h"
 #include "screens/saved_data.h"
 #include "tests/play/solo_run.h"
+#include "tests/test_support/event_log.h"
 
 namespace pilot {
 
@@ -132,7 +133,7 @@ int16_t Survive(Cell start, int16_t in) {
 }
 
 int32_t FoodsEaten() { return game::ShipLength(1) - 10; }
-bool PowerUpTaken() { return !solo_run::Events("sound vqdat\\sfx\\pup.dat").empty(); }
+bool PowerUpTaken() { return !testing_support::EventLog().Events("sound vqdat\\sfx\\pup.dat").empty(); }
 bool GoalsMet() { return FoodsEaten() >= plan.FoodsToEat && (!plan.TakePowerUp || PowerUpTaken()); }
 
 // Lays out the square when the two cells on the head's left, beyond the next

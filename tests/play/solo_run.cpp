@@ -77,16 +77,6 @@ std::string Run(const Setup& setup) {
     return platform::virt::EndReason();
 }
 
-std::vector<Event> Events(const std::string& Prefix) {
-    std::vector<Event> found;
-    for (const std::string& line : platform::virt::Log()) {
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos || line.compare(blank + 1, Prefix.size(), Prefix) != 0) continue;
-        found.push_back({std::stod(line.substr(0, blank)), line.substr(blank + 1)});
-    }
-    return found;
-}
-
 int16_t& VersusResult() {
     static int16_t result = -1;
     return result;

@@ -30,13 +30,6 @@ struct Setup {
 // "activate returned" once the game has ended, "until" when time ran out.
 std::string Run(const Setup& setup);
 
-// The time and event of every log line whose event starts with Prefix.
-struct Event {
-    double Time = 0;
-    std::string What;
-};
-std::vector<Event> Events(const std::string& Prefix);
-
 // What the last versus match returned.
 int16_t& VersusResult();
 

@@ -19,12 +19,13 @@
 #include "tests/play/pilot.h"
 #include "tests/play/solo_run.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tools/headless/state_dump.h"
 
 namespace {
 
 using game::Ships;
-using solo_run::Events;
+using testing_support::EventLog;
 
 constexpr int16_t P1Up = 38, P1Down = 40, P1Left = 37, P1Right = 39;  // player 1's arrows
 constexpr int16_t P2Up = 87, P2Down = 83, P2Left = 65, P2Right = 68;  // player 2's W S A D
@@ -49,7 +50,7 @@ private:
     void Look() {
         const auto& log = platform::virt::Log();
         for (; seen_ < log.size(); ++seen_) {
-            const std::string event = log[seen_].substr(log[seen_].find(' ') + 1);
+            const std::string event = testing_support::ParseLogLine(log[seen_]).What;
             if (event == "sound vqdat\\sfx\\nuke.dat") {
                 presentsToBox_ = 17;
                 afterNuke_.clear();
@@ -236,18 +237,13 @@ int LivesShown(const platform::Surface& page, int16_t player) {
 }
 
 // The virtual time of present number N.
-double TimeOfPresent(int32_t n) {
-    for (const auto& present : Events("present "))
-        if (present.What == "present " + std::to_string(n)) return present.Time;
-    return -1;
-}
+double TimeOfPresent(int32_t n) { return EventLog().TimeOfExactly("present " + std::to_string(n)); }
 
 // How many frames were presented between the first Later event and the last
 // Earlier event before it; -1 when there is no such pair.
 int PresentsBetween(const std::string& earlier, const std::string& later) {
     int presents = -1;
-    for (const auto& line : platform::virt::Log()) {
-        const std::string event = line.substr(line.find(' ') + 1);
+    for (const std::string& event : EventLog().Events()) {
         if (event == earlier) presents = 0;
         else if (event == later) return presents;
         else if (presents >= 0 && event.rfind("present ", 0) == 0) ++presents;
@@ -287,7 +283,7 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
 
     // The first round counts "3" in silence, then "2", "1" and "Go!" with their
     // sounds; every later round counts "2", "1" and "Go!" after two silent seconds.
-    const auto sounds = Events("sound");
+    const auto sounds = EventLog().Lines("sound");
     std::vector<std::string> counts;
     for (const auto& sound : sounds)
         if (sound.What.find("count") != std::string::npos || sound.What.find("nuke") != std::string::npos)
@@ -388,7 +384,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
     EXPECT_EQ(Ships[1].Lives, 5);
     EXPECT_EQ(Ships[2].Lives, 5);
 
-    const auto selects = Events("sound vqdat\\sfx\\select.dat");
+    const auto selects = EventLog().Lines("sound vqdat\\sfx\\select.dat");
     ASSERT_FALSE(pilot::Frames().empty());
     ASSERT_GE(selects.size(), 2u);
     EXPECT_LT(selects[0].Time, TimeOfPresent(pilot::Frames().front().Present));  // the menu before the first frame
@@ -396,7 +392,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
 
     // The destruction sound and the fade, the white and the black flash, then
     // the two sounds and the announcement.
-    const auto sounds = Events("sound");
+    const auto sounds = EventLog().Lines("sound");
     std::vector<std::string> tail;
     for (const auto& sound : sounds)
         if (sound.Time > 10.5) tail.push_back(sound.What.substr(sound.What.rfind('\\') + 1));
@@ -406,7 +402,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
     EXPECT_EQ(pages[16].Pixels, std::vector<uint32_t>(640 * 480, 0xFFFFFFu));
     EXPECT_EQ(pages[17].Pixels, std::vector<uint32_t>(640 * 480, 0u));
     bool faded = false;
-    for (const auto& event : Events("music"))
+    for (const auto& event : EventLog().Lines("music"))
         if (event.Time > 10.5 && event.What == "music volume 0") faded = true;
     EXPECT_TRUE(faded);
 }
@@ -446,7 +442,7 @@ TEST_F(VersusGame, BothHeadsOnTheFoodBothEatItEvenAsOneShipIsLost) {
     EXPECT_EQ(BoxTexts(referee_.Boxes()), std::vector<std::string>{"PLAYER 2 DESTROYED!"});
     EXPECT_EQ(solo_run::VersusResult(), 1);
     EXPECT_TRUE(AnnouncementShows(referee_.Announcement(), "Player 1 Victory!"));
-    EXPECT_EQ(Events("sound vqdat\\sfx\\eat.dat").size(), 2u);
+    EXPECT_EQ(EventLog().Lines("sound vqdat\\sfx\\eat.dat").size(), 2u);
     EXPECT_EQ(game::ShipLength(1), 21);
     EXPECT_EQ(game::ShipLength(2), 7);
     EXPECT_EQ(Ships[1].SpeedUpCountdown, Ships[2].SpeedUpCountdown);

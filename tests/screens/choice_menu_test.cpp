@@ -15,6 +15,7 @@
 #include "tests/screens/screen_machine.h"
 #include "tests/support/error_expect.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_P(MenuKeys, MoveAndEnd) {
     ASSERT_EQ(RunMenu(menu, c.Input), "activate returned");
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(WrappedItems(4), std::vector<int>{c.WrappedAtEnd});
-    EXPECT_EQ(screen_machine::Sounds(), c.Sounds);
+    EXPECT_EQ(testing_support::EventLog().Sounds(), c.Sounds);
     EXPECT_EQ(screens::LastKeyCode, 0);
 }
 
@@ -190,7 +191,7 @@ TEST(ChoiceMenu, EarlierKeysAreForgottenOtherKeysStayWaiting) {
     EXPECT_EQ(end, "until");  // the old Enter chose nothing
     EXPECT_EQ(screens::PendingKeyAscii, 0);
     EXPECT_EQ(screens::LastKeyCode, 'Q');  // a key the menu does not know is left for the caller
-    EXPECT_TRUE(screen_machine::Sounds().empty());
+    EXPECT_TRUE(testing_support::EventLog().Sounds().empty());
 }
 
 TEST(ChoiceMenu, ACountOutsideTheTenPlacesIsASubscriptError) {

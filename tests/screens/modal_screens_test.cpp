@@ -13,6 +13,7 @@
 #include "support/display.h"
 #include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using screen_machine::FindColour;
 using screen_machine::InputEvent;
 using screen_machine::Key;
 using screen_machine::Spot;
+using testing_support::EventLog;
 
 constexpr int32_t Enter = 13, Escape = 27, Space = 32, Up = 38;
 constexpr uint32_t CallerGrey = 0x404040;
@@ -118,7 +120,7 @@ TEST_P(MessageBoxKeys, FirstKeyClosesAndIsReturned) {
                   "activate returned");
         EXPECT_EQ(key, GetParam().Key);
         EXPECT_EQ(screens::LastKeyCode, 0);
-        EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
+        EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
         // Frames at 0, 0.0101, ..., 0.1010; the key at 0.105 is seen after the 11th.
         EXPECT_EQ(platform::virt::PresentCount(), flash ? 12 : 11);
         EXPECT_EQ(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF), flash != 0) << "flash " << flash;
@@ -142,7 +144,7 @@ TEST(MessageBox, EarlierKeysAndTypedCharactersDoNotCloseIt) {
         },
         {Char(0.2, 'x')}, 1.0, &TestPicturesOnGrey);
     EXPECT_EQ(end, "until");
-    EXPECT_TRUE(screen_machine::Sounds().empty());
+    EXPECT_TRUE(EventLog().Sounds().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -174,7 +176,7 @@ TEST(Announcement, DrawsStarsTextAndBarsAndClosesOnEnter) {
     EXPECT_EQ(FindColour(first, MarkerOf('T')), (Spot{280, 230}));
     EXPECT_EQ(first.Pixel(0, 100), 0u);  // the caller's picture is cleared away
 
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
     EXPECT_EQ(screens::LastKeyCode, 0);
     EXPECT_TRUE(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF));
 }
@@ -194,7 +196,7 @@ TEST_P(AnnounceKeys, EnterEscapeSpaceClose) {
                             &TestPicturesOnGrey);
     EXPECT_EQ(end, GetParam().Closes ? "activate returned" : "until");
     EXPECT_EQ(screens::LastKeyCode, GetParam().KeyLeft);
-    EXPECT_EQ(screen_machine::Sounds().size(), GetParam().Closes ? 1u : 0u);
+    EXPECT_EQ(EventLog().Sounds().size(), GetParam().Closes ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +221,7 @@ TEST(Announcement, AnEnterWaitingFromBeforeClosesItAfterOneFrame) {
                   {Key(0.3, Enter)}, 5, &TestPicturesOnGrey),
               "activate returned");
     EXPECT_EQ(platform::virt::PresentCount(), 16 + 1 + 1);  // the fade, one frame, the flash
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
     EXPECT_TRUE(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF));
 }
 

@@ -22,12 +22,14 @@
 #include "screens/scoreboard.h"
 #include "shell/startup.h"
 #include "tests/test_support/address_space_limit.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using screens::SaveData;
+using testing_support::EventLog;
 
 // Builds a save file's bytes by hand, little-endian as the file stores them.
 struct FileBytes {
@@ -141,12 +143,12 @@ TEST_F(SaveFile, FirstRunGivesDefaultsEmptyFileAndSaves288Bytes) {
     ExpectDefaults();
     EXPECT_TRUE(Exists("vqdat/sav/Save.dat"));
     EXPECT_EQ(Read().size(), 0u);
-    EXPECT_TRUE(testing_support::LogEvents("file").empty());  // creating it empty writes nothing
+    EXPECT_TRUE(EventLog().Events("file").empty());  // creating it empty writes nothing
 
     screens::SaveSaveData();
     EXPECT_EQ(Read().size(), 288u);
     EXPECT_EQ(Read(), DefaultFile());
-    EXPECT_EQ(testing_support::LogEvents("file"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    EXPECT_EQ(EventLog().Events("file"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});  // no temporary file stays behind
 }
 
@@ -247,7 +249,7 @@ TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAndLoadBackExactly) {
         EXPECT_EQ(SaveData.HighScores[e].Score, 50.0 * e);
     }
     EXPECT_EQ(screens::UpdateCheckOff, -1);
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(EventLog().Events("file write"),
               (std::vector<std::string>{"file write vqdat\\sav\\Save.dat 298", "file write vqdat\\sav\\Save.dat 298"}));
 }
 
@@ -382,7 +384,7 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
         for (int e = 1; e <= 10; ++e) held += SaveData.HighScores[e].Name.size();
         EXPECT_LE(held, length) << length;
     }
-    EXPECT_TRUE(testing_support::LogEvents("file").empty());
+    EXPECT_TRUE(EventLog().Events("file").empty());
 }
 
 // Saving over a foreign file of 64 MiB copies its tail in bounded pieces: the
@@ -417,7 +419,7 @@ TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
     EXPECT_EQ(middle, Bytes(4, 0));
     EXPECT_EQ(end, (Bytes{'E', 'N', 'D'}));
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(EventLog().Events("file write"),
               std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(size)});
 }
 
@@ -490,7 +492,7 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
     EXPECT_EQ(Bytes(after.begin(), after.begin() + 168), fresh.Out);
     EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(old.Out.begin() + 168, old.Out.end()));
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(EventLog().Events("file write"),
               std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(old.Out.size())});
 
     // Where the save file cannot be written either, the save fails as before.
@@ -517,7 +519,7 @@ TEST_F(SaveFile, AMissingSaveFolderAtStartUpEndsInTheErrorBox) {
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
     handlers.Activate = [] { shell::RunGuarded(&screens::LoadSaveData); };
     platform::RunMainWindow(handlers);
-    const auto boxes = testing_support::LogEvents("msgbox");
+    const auto boxes = EventLog().Events("msgbox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("(#76)"), std::string::npos) << boxes[0];
 }

@@ -99,8 +99,6 @@ int32_t LitPixelsOutsideRows(const platform::Surface& page, const std::vector<st
     return lit;
 }
 
-std::vector<std::string> Sounds() { return testing_support::LogEvents("sound "); }
-
 void PlainTitleScene(uint32_t colour) {
     for (int32_t y = 0; y < 480; ++y)
         for (int32_t x = 0; x < 640; ++x) support::Screens.Pixels[static_cast<size_t>(y) * 640 + x] = colour;

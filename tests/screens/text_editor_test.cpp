@@ -13,6 +13,7 @@
 #include "screens/text_editor.h"
 #include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_P(Editing, GivesTrimmedCapitals) {
     masked = 0;
     ASSERT_EQ(RunEditor(Typing(GetParam().Keys)), "activate returned");
     EXPECT_EQ(result, GetParam().Result);
-    EXPECT_EQ(screen_machine::Sounds(), GetParam().Sounds);
+    EXPECT_EQ(testing_support::EventLog().Sounds(), GetParam().Sounds);
     EXPECT_EQ(screens::LastKeyCode, 0);
     EXPECT_EQ(screens::PendingKeyAscii, 0);
 }

@@ -22,6 +22,7 @@
 #include "support/layout_text.h"
 #include "support/music.h"
 #include "support/rounding.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 #include "tools/png/png_file.h"
 
@@ -32,6 +33,7 @@ using platform::virt::InputEvent;
 using platform::virt::InputKind;
 using support::SRCAND;
 using support::SRCPAINT;
+using testing_support::EventLog;
 
 // ---- Frames and presents -------------------------------------------------
 
@@ -143,21 +145,11 @@ void RunIntro(const std::vector<InputEvent>& input, const std::vector<double>& s
     platform::RunMainWindow(handlers);
 }
 
-std::string EventOf(const std::string& line) { return line.substr(line.find(' ') + 1); }
-double TimeOf(const std::string& line) { return std::stod(line); }
-
 // The times of the presents of a run, numbered from 1.
 std::vector<double> PresentTimes() {
     std::vector<double> times{0};
-    for (const auto& line : platform::virt::Log())
-        if (EventOf(line).starts_with("present ")) times.push_back(TimeOf(line));
+    for (double t : EventLog().Times("present ")) times.push_back(t);
     return times;
-}
-
-double LoggedTime(const std::string& event) {
-    for (const auto& line : platform::virt::Log())
-        if (EventOf(line) == event) return TimeOf(line);
-    return -1;
 }
 
 // A moment in the middle of the wait that follows frame f's present.
@@ -306,8 +298,7 @@ TEST(IntroWhole, SoundAndMusicCuesComeInTheirFramesAndInOrder) {
     std::vector<Cue> cues;
     int presents = 0;
     bool started = false;
-    for (const auto& line : run.Log) {
-        const std::string event = EventOf(line);
+    for (const std::string& event : EventLog(run.Log).Events()) {
         if (event == "intro starts") started = true;
         if (!started) continue;
         if (event.starts_with("present ")) ++presents;
@@ -354,12 +345,8 @@ TEST(IntroWhole, KeepsItsFrameRateAndHoldsTheBlackPageAtTheEnd) {
             EXPECT_LE(step, 0.0415) << "frame " << f;
         }
     }
-    auto loggedTime = [&](const std::string& event) {
-        for (const auto& line : run.Log)
-            if (EventOf(line) == event) return TimeOf(line);
-        return -1.0;
-    };
-    const double start = loggedTime("intro starts"), end = loggedTime("intro returned");
+    const EventLog log(run.Log);
+    const double start = log.TimeOfExactly("intro starts"), end = log.TimeOfExactly("intro returned");
     EXPECT_NEAR(end - start, (LastFrame + 1) * 0.04, 0.4);
     EXPECT_GE(end - presents.back(), 0.0395);  // the black page held (times logged to the millisecond)
     ASSERT_TRUE(run.Outcome.Returned);
@@ -501,24 +488,23 @@ TEST(IntroFrames, EachPhaseDrawsItsFrameAndEnterOrEscapeEndsIt) {
         // frames; then only the black flash, the music stopped and volume 50.
         std::vector<std::string> after;
         int presentsBefore = 0;
-        for (const auto& line : platform::virt::Log()) {
-            const std::string event = EventOf(line);
-            if (TimeOf(line) <= t) {
-                presentsBefore += event.starts_with("present ") ? 1 : 0;
-            } else if (!event.starts_with("exit")) {
-                after.push_back(event);
+        for (const auto& line : EventLog().Lines()) {
+            if (line.Time <= t) {
+                presentsBefore += line.What.starts_with("present ") ? 1 : 0;
+            } else if (!line.What.starts_with("exit")) {
+                after.push_back(line.What);
             }
         }
         EXPECT_EQ(presentsBefore, PresentOfFrame(f));
         const std::string blackFlash = "present " + std::to_string(PresentOfFrame(f) + 1);
         EXPECT_EQ(after, (std::vector<std::string>{blackFlash, "music stop", "music volume 50", "intro returned"}));
         EXPECT_TRUE(AllBlack(platform::virt::LastPresented()));
-        EXPECT_GE(LoggedTime("intro returned") - LoggedTime(blackFlash), 0.0395);
+        EXPECT_GE(EventLog().TimeOfExactly("intro returned") - EventLog().TimeOfExactly(blackFlash), 0.0395);
         EXPECT_EQ(outcome.KeyCode, c.Key);
         EXPECT_EQ(outcome.MusicFile, "");
         EXPECT_EQ(outcome.MusicPlaying, 0);
         EXPECT_FALSE(outcome.LoopTimerOn);
-        EXPECT_EQ(LoggedTime("music play vqdat\\thm\\4.dat looping=1 timer=1") >= 0, c.MusicHadStarted);
+        EXPECT_EQ(EventLog().TimeOfExactly("music play vqdat\\thm\\4.dat looping=1 timer=1") >= 0, c.MusicHadStarted);
         for (int i = 26; i <= support::StarCount; ++i)
             EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
     }
