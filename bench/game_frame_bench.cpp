@@ -35,6 +35,8 @@
 namespace {
 
 using namespace game;
+using namespace play;
+using namespace support;
 
 void StartMachine() {
     platform::virt::Reset({});

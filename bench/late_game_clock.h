@@ -5,8 +5,8 @@
 #include "play/game_clock.h"
 
 inline void SetLateGameClock() {
-    game::GameSeconds = 40;
-    game::GameClock = 42.5f;
-    game::LastSecondTick = 41.4f;
-    game::LastQuarterTick = 42.2f;
+    play::GameSeconds = 40;
+    play::GameClock = 42.5f;
+    play::LastSecondTick = 41.4f;
+    play::LastQuarterTick = 42.2f;
 }

@@ -14,9 +14,12 @@
 #include "support/number_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace game {
+
+using namespace support;
 
 using support::GFXPage;
 
@@ -68,7 +71,7 @@ void DrawArenaBuildFrame(int16_t Step, int16_t TwoPlayers) {
 }
 
 void ShowArenaBuild(int16_t TwoPlayers) {
-    support::PlaySoundEffect("vqdat\\sfx\\build.dat");
+    support::PlaySoundEffect(BuildSound);
     const int16_t twoPlayers = TwoPlayers != 0 ? -1 : 0;  // chosen once, before the frames
     int16_t step = 0;
     uint32_t lastStepTime = 0;
@@ -85,7 +88,7 @@ void ShowArenaBuild(int16_t TwoPlayers) {
             if (step > LastStep) break;
         }
     }
-    shell::WhiteFlash();
+    screens::WhiteFlash();
 }
 
 }  // namespace game

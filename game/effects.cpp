@@ -7,6 +7,7 @@
 #include "support/display.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void AddEffect(int16_t X, int16_t Y, int16_t Kind) {
     effect->Y = Y;
     effect->Kind = Kind;
     if (Kind == BlastEffect) {
-        support::PlaySoundEffect("vqdat\\sfx\\blast.dat");
+        support::PlaySoundEffect(support::BlastSound);
         effect->Radius = 20;
     } else if (Kind == PickUpEffect) {
         effect->Radius = 10;

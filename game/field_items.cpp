@@ -9,6 +9,7 @@
 #include "support/dice_and_geometry.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void EatFood(int16_t player, const GameRules& rules) {
     if (rules.ScoresPoints != 0) ship.Score += points;
     ship.SpeedUpCountdown =
         static_cast<int16_t>(std::min(ship.SpeedUpCountdown + rules.FoodCountdownGain, int{SpeedUpCountdownFull}));
-    support::PlaySoundEffect("vqdat\\sfx\\eat.dat");
+    support::PlaySoundEffect(support::EatSound);
     Food.Active = 0;  // its fade step stays, so it fades out
     if (rules.ScoresPoints != 0) AddCellFloatText(Food.X, Food.Y, support::NumberText(points));
     GrowShip(player);
@@ -41,7 +42,7 @@ void RunLife(FieldItem& item) {
         --item.Life;
     } else {
         item.Active = 0;
-        support::PlaySoundEffect("vqdat\\sfx\\back.dat");
+        support::PlaySoundEffect(support::BackSound);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/layout_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void AddFloatText(int16_t X, int16_t Y, const std::string& Text) {
     text->Text = Text;
     text->Life = 20;
     text->Active = -1;
-    support::PlaySoundEffect("vqdat\\sfx\\score.dat");
+    support::PlaySoundEffect(support::ScoreSound);
 }
 
 void AddCellFloatText(int16_t Column, int16_t Row, const std::string& Text) {

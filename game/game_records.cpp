@@ -7,6 +7,8 @@
 
 namespace game {
 
+using namespace support;
+
 Ship Ships[ShipCount + 1];
 FieldItem Food;
 FieldItem PowerUp;

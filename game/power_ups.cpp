@@ -10,17 +10,18 @@
 #include "screens/screen_furniture.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
 void CollectPowerUp(int16_t Player, const GameRules& Rules) {
     Ship& ship = Ships[Player];
     const ShipSegment& head = ship.Seg[1];
-    support::PlaySoundEffect("vqdat\\sfx\\pup.dat");
+    support::PlaySoundEffect(support::PowerUpSound);
     PowerUp.Active = 0;
     PowerUp.Fade = 0;
     AddEffect(head.X, head.Y, PickUpEffect);
-    shell::WhiteFlash();
+    screens::WhiteFlash();
     switch (PowerUp.Kind) {
         case BonusPowerUp: {
             const int32_t points = ship.Speed * 50 * (ship.MultiplierTime > 0 ? 2 : 1);
@@ -31,7 +32,7 @@ void CollectPowerUp(int16_t Player, const GameRules& Rules) {
         }
         case SpeedUpPowerUp:
             PendingSpeedUp[Player] = -1;
-            support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
+            support::PlaySoundEffect(support::SpeedSound);
             QueueMessage(Player, Rules, "Speed Up!");
             break;
         case WeaponPowerUp:

@@ -6,6 +6,7 @@
 #include "game/overlap_cells.h"
 #include "game/steering.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -13,8 +14,6 @@ int16_t CellCrossed[ShipCount + 1] = {};
 int16_t PendingSpeedUp[ShipCount + 1] = {};
 
 namespace {
-
-constexpr const char* TrapSound = "vqdat\\sfx\\trap.dat";
 
 bool SameCell(const ShipSegment& a, const ShipSegment& b) { return a.X == b.X && a.Y == b.Y; }
 
@@ -97,7 +96,7 @@ void CrossingStep(int16_t Player, const GameRules& Rules) {
         Follow(segment, ship.Seg[i - 1]);
         // Cut by place: on a solid cell without Ghost Drive, or marked by a shot.
         if ((ArenaMap[segment.X][segment.Y] > 0 && ship.GhostTime == 0) || segment.Cut != 0) {
-            support::PlaySoundEffect(TrapSound);
+            support::PlaySoundEffect(support::TrapSound);
             CutTail(Player, i);
             body.Cut(i);
             continue;
@@ -108,7 +107,7 @@ void CrossingStep(int16_t Player, const GameRules& Rules) {
             // this segment on, with a trap for every segment found on its cell.
             const int16_t found = body.SegmentsFoundOn(i);
             if (found == 0) continue;
-            for (int16_t n = 0; n < found; ++n) support::PlaySoundEffect(TrapSound);
+            for (int16_t n = 0; n < found; ++n) support::PlaySoundEffect(support::TrapSound);
             CutTail(Player, i);
             body.Cut(i);
             continue;
@@ -118,7 +117,7 @@ void CrossingStep(int16_t Player, const GameRules& Rules) {
         // every segment from there on has left the ship.
         const int16_t k = body.FirstOwnSegmentOn(i);
         if (k == 0) continue;
-        support::PlaySoundEffect(TrapSound);
+        support::PlaySoundEffect(support::TrapSound);
         const int16_t m = std::min(i, k);
         CutTail(Player, m);
         body.Cut(m);

@@ -9,6 +9,7 @@
 #include "game/shots.h"
 #include "screens/screen_furniture.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ namespace {
 void RunDown(int16_t& seconds) {
     if (seconds <= 0) return;
     --seconds;
-    if (seconds <= 3) support::PlaySoundEffect("vqdat\\sfx\\counta.dat");
-    if (seconds == 0) support::PlaySoundEffect("vqdat\\sfx\\back.dat");
+    if (seconds <= 3) support::PlaySoundEffect(support::TimerEndingSound);
+    if (seconds == 0) support::PlaySoundEffect(support::BackSound);
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ void QuarterSecondRule(int16_t Player, const GameRules& Rules) {
     PendingSpeedUp[Player] = -1;
     ship.SpeedUpCountdown = SpeedUpCountdownFull;
     QueueMessage(Player, Rules, "Speed Up!");
-    support::PlaySoundEffect("vqdat\\sfx\\speed.dat");
-    shell::WhiteFlash();
+    support::PlaySoundEffect(support::SpeedSound);
+    screens::WhiteFlash();
 }
 
 void GhostDriveRule(int16_t Player) { RunDown(Ships[Player].GhostTime); }

@@ -8,6 +8,7 @@
 #include "support/display.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void FireShot(int16_t X, int16_t Y, int16_t Dir) {
     shot->Dir = Dir;
     shot->OffX = 0;
     shot->OffY = 0;
-    support::PlaySoundEffect("vqdat\\sfx\\shot.dat");
+    support::PlaySoundEffect(support::ShotSound);
     shot->Active = -1;
 }
 

@@ -15,7 +15,7 @@ bool Horizontal(int16_t dir) { return dir == 3 || dir == 4; }
 
 // OBJECTIVE: the key names the new direction; the first of Up, Down, Left and
 // Right that matches decides, and a turn onto the head's own axis is refused.
-int16_t ObjectiveTurn(const shell::KeySet& keys, int16_t key, int16_t dir) {
+int16_t ObjectiveTurn(const screens::KeySet& keys, int16_t key, int16_t dir) {
     if (key == keys.Up) return Vertical(dir) ? 0 : 1;
     if (key == keys.Down) return Vertical(dir) ? 0 : 2;
     if (key == keys.Left) return Horizontal(dir) ? 0 : 3;
@@ -24,7 +24,7 @@ int16_t ObjectiveTurn(const shell::KeySet& keys, int16_t key, int16_t dir) {
 }
 
 // RELATIVE: a quarter turn to the ship's own left or right; Anticlockwise first.
-int16_t RelativeTurn(const shell::KeySet& keys, int16_t key, int16_t dir) {
+int16_t RelativeTurn(const screens::KeySet& keys, int16_t key, int16_t dir) {
     static constexpr int16_t anticlockwise[5] = {0, 3, 4, 2, 1};
     static constexpr int16_t clockwise[5] = {0, 4, 3, 1, 2};
     if (dir < 1 || dir > 4) return 0;
@@ -34,7 +34,7 @@ int16_t RelativeTurn(const shell::KeySet& keys, int16_t key, int16_t dir) {
 }
 
 // DIAGONAL: the head's axis decides which half of a diagonal key counts.
-int16_t DiagonalTurn(const shell::KeySet& keys, int16_t key, int16_t dir) {
+int16_t DiagonalTurn(const screens::KeySet& keys, int16_t key, int16_t dir) {
     if (Vertical(dir)) {
         if (key == keys.UpRight || key == keys.DownRight) return 4;
         if (key == keys.UpLeft || key == keys.DownLeft) return 3;
@@ -61,15 +61,15 @@ void TurnHead(int16_t Player, int16_t NewDir) {
 }
 
 void SteerHead(int16_t Player) {
-    if (shell::KeyQueue[Player].Count == 0) return;
-    const int16_t key = shell::TakeQueuedKey(Player);  // one key per crossing step
-    const shell::KeySet& keys = shell::SaveData.PlayerKeys[Player];
+    if (screens::KeyQueue[Player].Count == 0) return;
+    const int16_t key = screens::TakeQueuedKey(Player);  // one key per crossing step
+    const screens::KeySet& keys = screens::SaveData.PlayerKeys[Player];
     const int16_t dir = Ships[Player].Seg[1].Dir;
     int16_t newDir = 0;
-    switch (shell::SaveData.ControlStyle[Player]) {
-        case shell::Objective: newDir = ObjectiveTurn(keys, key, dir); break;
-        case shell::Relative: newDir = RelativeTurn(keys, key, dir); break;
-        case shell::Diagonal: newDir = DiagonalTurn(keys, key, dir); break;
+    switch (screens::SaveData.ControlStyle[Player]) {
+        case screens::Objective: newDir = ObjectiveTurn(keys, key, dir); break;
+        case screens::Relative: newDir = RelativeTurn(keys, key, dir); break;
+        case screens::Diagonal: newDir = DiagonalTurn(keys, key, dir); break;
         default: break;
     }
     if (newDir != 0) TurnHead(Player, newDir);

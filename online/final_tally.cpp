@@ -15,6 +15,7 @@
 #include "support/number_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace online {
@@ -41,8 +42,8 @@ void DrawLine(const std::string& text, int32_t y) {
 void DrawTallyFrame(double score, const Tally& tally) {
     const bool turbo = TurboGame != 0;
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 120, 100);
-    shell::DrawScreenBars();
+    support::MoveAndDrawStarsOutward(160, 120, 100);
+    screens::DrawScreenBars();
     DrawFontTextCentered("Game Over", 1, 5, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 30, 30);
     if (tally.Done) {
         // The pieces of the sum: the game's score as it came, then the bonuses.
@@ -60,14 +61,14 @@ void UpdateTally(double score, Tally& tally) {
     if (tally.Shown < score) {
         const int32_t step = IsKeyDown(VK_RETURN) ? 15 : 5;
         tally.Shown = RoundHalfEven<int32_t>(Clamp(static_cast<double>(tally.Shown) + step, 0, score));
-        PlaySoundEffect("vqdat\\sfx\\move.dat");
+        PlaySoundEffect(MoveSound);
     } else if (!tally.Done) {
-        PlaySoundEffect("vqdat\\sfx\\pup.dat");
-        PlaySoundEffect("vqdat\\sfx\\score.dat");
+        PlaySoundEffect(PowerUpSound);
+        PlaySoundEffect(ScoreSound);
         tally.Shown = TalliedTotal(score);
         tally.Done = true;
-        shell::LastKeyCode = 0;
-        shell::PendingKeyAscii = 0;
+        screens::LastKeyCode = 0;
+        screens::PendingKeyAscii = 0;
         tally.EnterHeld = IsKeyDown(VK_RETURN) != 0;
     }
 }
@@ -88,18 +89,18 @@ void ShowFinalScore(double& Score) {
         UpdateTally(Score, tally);
         // Any key but a held Enter is dropped at once; a release ends the hold.
         if (IsKeyDown(VK_RETURN) == 0) {
-            shell::LastKeyCode = 0;
+            screens::LastKeyCode = 0;
             tally.EnterHeld = false;
         }
         Present();
         EndFrame(0.01);
         // The key handler records a fresh Enter during the frame's wait.
-        if (tally.Done && shell::LastKeyCode == VK_RETURN && !tally.EnterHeld) break;
+        if (tally.Done && screens::LastKeyCode == VK_RETURN && !tally.EnterHeld) break;
     }
-    shell::LastKeyCode = 0;
+    screens::LastKeyCode = 0;
     Score = tally.Shown;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
-    shell::WhiteFlash();
+    PlaySoundEffect(SelectSound);
+    screens::WhiteFlash();
 }
 
 }  // namespace online

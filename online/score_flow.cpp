@@ -20,11 +20,12 @@
 #include "support/music.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace online {
 
-using shell::MenuChoice;
-using shell::MenuOptions;
+using screens::MenuChoice;
+using screens::MenuOptions;
 using support::PlaySoundEffect;
 
 namespace {
@@ -37,7 +38,7 @@ struct UnlocksBefore {
 
 // Asks with every menu flag on and keeps the answer in MenuChoice.
 int16_t Ask(int16_t count, int16_t preselected, const std::string& title) {
-    MenuChoice = shell::ChoiceMenu(MenuOptions, count, preselected, 0, title, -1, -1, -1, -1);
+    MenuChoice = screens::ChoiceMenu(MenuOptions, count, preselected, 0, title, -1, -1, -1, -1);
     return MenuChoice;
 }
 
@@ -50,18 +51,18 @@ int16_t AskYesNo(int16_t preselected, const std::string& title) {
 bool RetryWanted() { return AskYesNo(2, "RETRY?") == 1; }
 
 void AnnounceUnlock(const std::string& text) {
-    PlaySoundEffect("vqdat\\sfx\\pup.dat");
-    PlaySoundEffect("vqdat\\sfx\\driveby.dat");
-    shell::ShowAnnouncement(text);
+    PlaySoundEffect(support::PowerUpSound);
+    PlaySoundEffect(support::DriveBySound);
+    screens::ShowAnnouncement(text);
 }
 
 // The games this score has opened, versus first.
 void AnnounceUnlocks(const UnlocksBefore& before) {
-    if (shell::IsVersusUnlocked() != 0 && before.Versus == 0) AnnounceUnlock("Versus Game Unlocked!");
-    if (shell::IsTurboUnlocked() != 0 && before.Turbo == 0) AnnounceUnlock("Turbo Game Unlocked!");
+    if (screens::IsVersusUnlocked() != 0 && before.Versus == 0) AnnounceUnlock("Versus Game Unlocked!");
+    if (screens::IsTurboUnlocked() != 0 && before.Turbo == 0) AnnounceUnlock("Turbo Game Unlocked!");
 }
 
-std::string AskName() { return shell::EditText("ENTER YOUR NAME!", 0); }
+std::string AskName() { return screens::EditText("ENTER YOUR NAME!", 0); }
 
 // The values of one submission: the total and the check and clock values are
 // made once per flow; the name and the password may change between attempts.
@@ -81,7 +82,7 @@ enum class Next { Attempt, GiveUp };
 Next PasswordDialogue(Submission& submission) {
     for (;;) {
         const bool rejected = ReplyHolds(SocketReply, "[BAD_PASSWORD]");
-        shell::ShowMessageBox(rejected ? "Your password was not accepted for this username!"
+        screens::ShowMessageBox(rejected ? "Your password was not accepted for this username!"
                                        : "A password is needed to submit scores with this username!",
                               2, -1);
         MenuOptions.Item[1] = rejected ? "RE-ENTER PASSWORD" : "ENTER PASSWORD";
@@ -89,7 +90,7 @@ Next PasswordDialogue(Submission& submission) {
         MenuOptions.Item[3] = "QUIT";
         switch (Ask(3, 1, "")) {
             case 1:
-                submission.Password = shell::EditText("ENTER YOUR PASSWORD!", -1);
+                submission.Password = screens::EditText("ENTER YOUR PASSWORD!", -1);
                 if (submission.Password.empty()) continue;  // the same reply: the same message and menu
                 SocketReply.clear();
                 return Next::Attempt;
@@ -128,10 +129,10 @@ Outcome Submit(Submission& submission) {
             return Outcome::Submitted;
         }
         SocketErrNumber = 0;
-        PlaySoundEffect("vqdat\\sfx\\back.dat");
+        PlaySoundEffect(support::BackSound);
         if (ReplyHolds(SocketReply, "[WRONG_VERSION]")) {
             SocketReply.clear();
-            shell::ShowMessageBox(NewerVersionText, 2, -1);
+            screens::ShowMessageBox(NewerVersionText, 2, -1);
             return Outcome::GaveUp;
         }
         if (ReplyHolds(SocketReply, "[BAD_PASSWORD]") || ReplyHolds(SocketReply, "[USERNAME_REQUIRES_PASSWORD]")) {
@@ -139,7 +140,7 @@ Outcome Submit(Submission& submission) {
             return Outcome::GaveUp;
         }
         SocketReply.clear();
-        shell::ShowMessageBox(CommunicationFailedText, 2, -1);
+        screens::ShowMessageBox(CommunicationFailedText, 2, -1);
         if (RetryWanted()) continue;
         return Outcome::GaveUp;
     }
@@ -148,36 +149,36 @@ Outcome Submit(Submission& submission) {
 }  // namespace
 
 void RecordFinalScore(double Score) {
-    shell::LastKeyCode = 0;
-    shell::PendingKeyAscii = 0;
-    const UnlocksBefore before{shell::IsVersusUnlocked(), shell::IsTurboUnlocked()};
-    PlaySoundEffect("vqdat\\sfx\\pup.dat");
+    screens::LastKeyCode = 0;
+    screens::PendingKeyAscii = 0;
+    const UnlocksBefore before{screens::IsVersusUnlocked(), screens::IsTurboUnlocked()};
+    PlaySoundEffect(support::PowerUpSound);
     ShowFinalScore(Score);  // the total from here on
 
     // Strictly above the tenth entry: an equal score does not enter.
     std::string name;
-    shell::HighScoreEntry& tenth = shell::SaveData.HighScores[shell::HighScoreCount];
+    screens::HighScoreEntry& tenth = screens::SaveData.HighScores[screens::HighScoreCount];
     if (Score > tenth.Score) {
         name = AskName();
         if (!name.empty()) {
             tenth = {name, Score};
-            shell::SortHighScores();
+            screens::SortHighScores();
         }
     }
 
     support::StopMusic();
-    support::PlayMusic("vqdat\\thm\\4.dat", -1, -1);
+    support::PlayMusic(support::TrackFile(support::ThemeTrack), -1, -1);
     ShowScoreTable(Score, 0, name, "bestscores");
 
     if (AskYesNo(1, "SUBMIT SCORE ONLINE?") != 1) {
-        shell::FadeOutScreenAndMusic();
+        screens::FadeOutScreenAndMusic();
         AnnounceUnlocks(before);
         return;
     }
     // A name asked for here goes with the submission only, not into the table.
     if (name.empty()) name = AskName();
     if (name.empty()) {
-        shell::FadeOutScreenAndMusic();
+        screens::FadeOutScreenAndMusic();
         return;
     }
 
@@ -188,10 +189,10 @@ void RecordFinalScore(double Score) {
     submission.Check = CheckValue(support::NumberText(Score));
     if (Submit(submission) == Outcome::GaveUp) return;
 
-    PlaySoundEffect("vqdat\\sfx\\score.dat");
-    shell::ShowMessageBox("Score submitted!", 2, -1);
+    PlaySoundEffect(support::ScoreSound);
+    screens::ShowMessageBox("Score submitted!", 2, -1);
     ShowScoreTable(Score, -1, submission.Name, "topplayers");
-    shell::FadeOutScreenAndMusic();
+    screens::FadeOutScreenAndMusic();
     AnnounceUnlocks(before);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "screens/modal_screens.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace online {
 
@@ -23,8 +24,8 @@ Exchange SocketExchange(const std::string& RequestLine, const std::string& Waiti
 bool ReplyHolds(const std::string& Reply, const std::string& Marker) { return Reply.find(Marker) != std::string::npos; }
 
 void ReportServerFailure(const std::string& Message) {
-    support::PlaySoundEffect("vqdat\\sfx\\back.dat");
-    shell::ShowMessageBox(Message, 2, -1);
+    support::PlaySoundEffect(support::BackSound);
+    screens::ShowMessageBox(Message, 2, -1);
 }
 
 }  // namespace online

@@ -15,6 +15,7 @@
 #include "support/layout_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
 namespace online {
@@ -55,10 +56,10 @@ bool FetchWorldTable(const std::string& TableKey, TableRowList& Rows) {
 void DrawTableFrame(const std::string& title, const TableRowList& rows, double HighlightScore,
                     const std::string& HighlightName) {
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 90, 50);
+    support::MoveAndDrawStarsOutward(160, 90, 50);
     const double total = DrawTableRows(rows, HighlightScore, HighlightName);
     if (total > 0) DrawTableTotal(total);
-    shell::DrawScreenBars();
+    screens::DrawScreenBars();
     DrawFontTextCentered(title, 1, 5, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 30);
     // Shown for the half second around each whole second of the clock.
     if (RoundHalfEven<int64_t>(static_cast<double>(platform::TimeOfDay()) * 2) % 2 == 0)
@@ -79,13 +80,13 @@ std::string ScoreTableTitle(int16_t Online, const std::string& TableKey) {
 
 void ShowScoreTable(double HighlightScore, int16_t Online, const std::string& HighlightName,
                     const std::string& TableKey) {
-    game::InitStars();
+    support::InitStars();
     const std::string title = ScoreTableTitle(Online, TableKey);
     TableRowList rows;
     if (Online != 0) {
         if (!FetchWorldTable(TableKey, rows)) return;
     } else {
-        for (int16_t row = 1; row <= TableRowCount; ++row) rows[row] = shell::SaveData.HighScores[row];
+        for (int16_t row = 1; row <= TableRowCount; ++row) rows[row] = screens::SaveData.HighScores[row];
     }
     // A fresh starfield after the waiting frames; the game state is rebuilt
     // as for a new solo game on the way.
@@ -96,9 +97,9 @@ void ShowScoreTable(double HighlightScore, int16_t Online, const std::string& Hi
     do {
         DrawTableFrame(title, rows, HighlightScore, HighlightName);
         EndFrame(0.01);
-    } while (!ClosingKey(shell::LastKeyCode));
-    shell::LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    } while (!ClosingKey(screens::LastKeyCode));
+    screens::LastKeyCode = 0;
+    PlaySoundEffect(SelectSound);
 }
 
 }  // namespace online

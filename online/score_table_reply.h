@@ -13,7 +13,7 @@ namespace online {
 inline constexpr int16_t TableRowCount = 10;
 
 // The ten rows of a score table, row 1 at the top (entry 0 unused).
-using TableRowList = shell::HighScoreEntry[TableRowCount + 1];
+using TableRowList = screens::HighScoreEntry[TableRowCount + 1];
 
 // Fills Rows(1 to 10) from the reply's data block. False, with Rows in an
 // unspecified state, when the block is unreadable: no ">" after its start, no

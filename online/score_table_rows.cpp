@@ -54,7 +54,7 @@ double DrawTableRows(const TableRowList& Rows, double HighlightScore, const std:
     bool markerGiven = false;
     double total = 0;
     for (int16_t row = TableRowCount; row >= 1; --row) {
-        const shell::HighScoreEntry& entry = Rows[row];
+        const screens::HighScoreEntry& entry = Rows[row];
         if (entry.Score > 0) {
             const bool marked =
                 entry.Score == HighlightScore && !markerGiven && (!anyName || entry.Name == HighlightName);

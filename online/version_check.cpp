@@ -12,6 +12,7 @@
 #include "support/layout_text.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace online {
 
@@ -28,15 +29,15 @@ bool HoldsVersionMarker(const std::string& Reply) { return Reply.find(VersionMar
 // The notice stays until Enter or Escape; a key recorded before it (during
 // the start-up screens) ends it after its first frame.
 void ShowUpdateNotice() {
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
     do {
         ClearScreen(0, -1, 0);
         DrawFontTextWrapped(UpdateNoticeText(), 100, 220, 440, 2, -1, 0, SRCPAINT, 0, 0, 1.5f);
         Present();
         Wait(0.04f);
-    } while (shell::LastKeyCode != 13 && shell::LastKeyCode != 27);
-    shell::LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    } while (screens::LastKeyCode != 13 && screens::LastKeyCode != 27);
+    screens::LastKeyCode = 0;
+    PlaySoundEffect(SelectSound);
 }
 
 }  // namespace
@@ -76,11 +77,11 @@ bool ReplyNamesAnotherVersion(ExchangeOutcome outcome) {
 void CheckForUpdates() {
     if (!ReplyNamesAnotherVersion(RunExchange(VersionQuestion()))) return;
     ShowUpdateNotice();
-    shell::MenuOptions.Item[1] = "YES";
-    shell::MenuOptions.Item[2] = "NO";
-    shell::MenuChoice = shell::ChoiceMenu(shell::MenuOptions, 2, 2, 0, "PLAY ANYWAY?", 0, 0, 0, 0);
-    if (shell::MenuChoice == 2) shell::QuitProgram();
-    shell::WhiteFlash();
+    screens::MenuOptions.Item[1] = "YES";
+    screens::MenuOptions.Item[2] = "NO";
+    screens::MenuChoice = screens::ChoiceMenu(screens::MenuOptions, 2, 2, 0, "PLAY ANYWAY?", 0, 0, 0, 0);
+    if (screens::MenuChoice == 2) screens::QuitProgram();
+    screens::WhiteFlash();
     ClearScreen(0, 0, 0.04f);
     Wait(1);
 }

@@ -12,8 +12,8 @@ using namespace support;
 
 void WaitingFrame(const std::string& Status) {
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 105, 50);
-    shell::DrawScreenBars();
+    support::MoveAndDrawStarsOutward(160, 105, 50);
+    screens::DrawScreenBars();
     DrawFontTextCentered(Status, 1, 235, SRCPAINT, 0, 0, NotGiven);
     Present();
     Wait(0.02f);  // not measured: the frame's own time is not taken off

@@ -17,8 +17,6 @@ namespace {
 
 struct OpenFile {
     int Fd = -1;
-    std::string Path;
-    int64_t Written = 0;
 };
 
 std::map<int32_t, OpenFile>& Files() {
@@ -114,18 +112,13 @@ bool FileExists(const std::string& path) {
     return stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool FolderExists(const std::string& path) {
-    struct stat st;
-    return stat(MapPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 int32_t OpenBinaryFile(const std::string& path) {
     if (path.empty()) RaiseError(err::BadFileName);
     const std::string real = MapPath(path);
     int fd = ::open(real.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) RaiseForErrno(errno);
     static int32_t nextHandle = 0;
-    Files()[++nextHandle] = OpenFile{fd, path, 0};
+    Files()[++nextHandle] = OpenFile{fd};
     return nextHandle;
 }
 
@@ -133,7 +126,6 @@ void CloseBinaryFile(int32_t handle) {
     auto it = Files().find(handle);
     if (it == Files().end()) return;
     ::close(it->second.Fd);
-    if (it->second.Written > 0) Notify("write", it->second.Path, it->second.Written);
     Files().erase(it);
 }
 
@@ -158,12 +150,6 @@ void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count) 
         if (n == 0) break;  // past the end: the rest stays 0
         done += static_cast<size_t>(n);
     }
-}
-
-void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t count) {
-    OpenFile& file = Get(handle);
-    if (const int error = WriteAll(file.Fd, static_cast<const uint8_t*>(buffer), count, offset)) RaiseForErrno(error);
-    file.Written += static_cast<int64_t>(count);
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {

@@ -15,7 +15,6 @@ namespace platform {
 std::string MapPath(const std::string& programPath);
 
 bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
 
 // Opens a file for binary reading and writing, creating it empty when it is
 // missing. Errors are raised as run-time errors (76 path not found,
@@ -25,7 +24,6 @@ void CloseBinaryFile(int32_t handle);
 int64_t BinaryFileLength(int32_t handle);
 // Reads count bytes at offset; bytes past the end of the file read as 0.
 void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count);
-void WriteBinaryFile(int32_t handle, int64_t offset, const void* buffer, size_t count);
 
 // A whole file's bytes (53 when it is missing).
 std::vector<uint8_t> ReadWholeFile(const std::string& path);

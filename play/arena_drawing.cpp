@@ -4,7 +4,9 @@
 #include "game/ship_drawing.h"
 #include "game/tile_sprites.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 void DrawWallsAndDebris() {
     for (int16_t y = 1; y <= ArenaRows; ++y)
@@ -15,4 +17,4 @@ void DrawWallsAndDebris() {
         }
 }
 
-}  // namespace game
+}  // namespace play

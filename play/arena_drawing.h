@@ -1,10 +1,10 @@
 // The arena's solid cells, drawn over the ships.
 #pragma once
 
-namespace game {
+namespace play {
 
 // Every wall cell as the wall block and every debris cell as the body piece of
 // the Tiles sheet, masked, row by row from the top.
 void DrawWallsAndDebris();
 
-}  // namespace game
+}  // namespace play

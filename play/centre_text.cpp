@@ -8,7 +8,7 @@
 #include "support/number_text.h"
 #include "support/rounding.h"
 
-namespace game {
+namespace play {
 
 namespace {
 
@@ -31,4 +31,4 @@ void DrawCentreText() {
     }
 }
 
-}  // namespace game
+}  // namespace play

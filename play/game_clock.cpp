@@ -2,7 +2,7 @@
 
 #include "support/frame_timing.h"
 
-namespace game {
+namespace play {
 
 float GameClock = 0;
 float LastSecondTick = 0;
@@ -52,4 +52,4 @@ void EndGameFrame(float Period) {
     GameClock = static_cast<float>(GameClock + Period);
 }
 
-}  // namespace game
+}  // namespace play

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace play {
 
 extern float GameClock;        // seconds of game time
 extern float LastSecondTick;   // GameClock at the last second tick
@@ -39,4 +39,4 @@ void BeginGameFrames();
 // counts, then GameClock grows by Period (single precision).
 void EndGameFrame(float Period);
 
-}  // namespace game
+}  // namespace play

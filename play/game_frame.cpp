@@ -13,8 +13,12 @@
 #include "screens/input_capture.h"
 #include "support/display.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
+using namespace support;
 
 void RunGameRules(const GameRules& Rules) {
     for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) RunShipRules(player, Rules);
@@ -48,9 +52,9 @@ void DrawPlayField(const GameRules& Rules, const GameStarField& Field) {
 void RunGameSecondTick(const GameRules& Rules) {
     if (!SecondTickDue()) return;
     if (GameSeconds >= 1 && GameSeconds <= 3) {
-        support::PlaySoundEffect(GameSeconds == 3 ? "vqdat\\sfx\\countB.dat" : "vqdat\\sfx\\countA.dat");
+        support::PlaySoundEffect(GameSeconds == 3 ? GoSound : CountSound);
         if (GameSeconds == 3)
-            for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) shell::ClearKeyQueue(player);
+            for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) screens::ClearKeyQueue(player);
         CountZoom = 50;
     } else {
         // From the fourth second on; in a later round of a match also at the
@@ -59,4 +63,4 @@ void RunGameSecondTick(const GameRules& Rules) {
     }
 }
 
-}  // namespace game
+}  // namespace play

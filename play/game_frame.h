@@ -6,26 +6,26 @@
 #include "game/game_rules.h"
 #include "support/starfield.h"
 
-namespace game {
+namespace play {
 
 // From "Go!" on (GameSeconds 3 or more): the ship rules of each ship in play,
 // ship 1 first; the food, then the power-up; at a quarter tick the speed-up
 // countdown of each ship.
-void RunGameRules(const GameRules& Rules);
+void RunGameRules(const game::GameRules& Rules);
 
 // Every frame: the countdown digit shrinks, the items animate, the stars move
 // by StarMode in the game's field and the floating texts, effects and shots
 // update.
-void AnimateGameFrame(const GameRules& Rules, const GameStarField& Field);
+void AnimateGameFrame(const game::GameRules& Rules, const support::GameStarField& Field);
 
 // The play field into the back page: black, the stars, the food, every ship in
 // play, the walls and debris over them, the power-up, the effects, the
 // floating texts (where anything scores) and the food's label.
-void DrawPlayField(const GameRules& Rules, const GameStarField& Field);
+void DrawPlayField(const game::GameRules& Rules, const support::GameStarField& Field);
 
 // The second tick, after the drawing: its first three ticks are the
 // countdown's (sounds, and at the third, "Go!", the steering keys pressed so
 // far are thrown away); at any other count the once-per-second rules run.
-void RunGameSecondTick(const GameRules& Rules);
+void RunGameSecondTick(const game::GameRules& Rules);
 
-}  // namespace game
+}  // namespace play

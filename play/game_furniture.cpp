@@ -2,7 +2,7 @@
 
 #include "support/display.h"
 
-namespace game {
+namespace play {
 
 void DrawGameFurniture() {
     using support::GFXPage;
@@ -13,4 +13,4 @@ void DrawGameFurniture() {
     support::DrawBox(GFXPage, 32, 40, 608, 440, 0xDDDDDD);
 }
 
-}  // namespace game
+}  // namespace play

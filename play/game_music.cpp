@@ -3,9 +3,9 @@
 #include "play/game_clock.h"
 #include "support/dice_and_geometry.h"
 #include "support/music.h"
-#include "support/number_text.h"
+#include "support/sound_files.h"
 
-namespace game {
+namespace play {
 
 void KeepGameMusicGoing() {
     if (MusicGrace > 0) {
@@ -13,8 +13,8 @@ void KeepGameMusicGoing() {
         return;
     }
     if (support::IsMusicPlaying() != 0 || support::MusicPaused != 0) return;
-    support::PlayMusic("vqdat\\thm\\" + support::NumberText(support::Dice(3, 1)) + ".dat", 0, -1);
+    support::PlayMusic(support::TrackFile(static_cast<int16_t>(support::Dice(3, 1))), 0, -1);  // tracks 1 to 3
     MusicGrace = 10;
 }
 
-}  // namespace game
+}  // namespace play

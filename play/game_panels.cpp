@@ -12,7 +12,9 @@
 #include "support/layout_text.h"
 #include "support/number_text.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 namespace {
 
@@ -70,4 +72,4 @@ void DrawSoloPanels() {
     DrawPowerUpTimers();
 }
 
-}  // namespace game
+}  // namespace play

@@ -3,9 +3,9 @@
 // timers of the running power-ups.
 #pragma once
 
-namespace game {
+namespace play {
 
 // Drawn over the play field of each frame, after the food label.
 void DrawSoloPanels();
 
-}  // namespace game
+}  // namespace play

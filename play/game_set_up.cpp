@@ -9,7 +9,9 @@
 #include "screens/input_capture.h"
 #include "support/dice_and_geometry.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 void SetUpGame(const GameRules& Rules) {
     const int16_t twoPlayers = Rules.ShipsInPlay > 1 ? -1 : 0;
@@ -22,11 +24,11 @@ void SetUpGame(const GameRules& Rules) {
     }
     ResetGame(twoPlayers);
     CountZoom = 50;
-    for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) shell::ClearKeyQueue(player);
+    for (int16_t player = 1; player <= Rules.ShipsInPlay; ++player) screens::ClearKeyQueue(player);
     StarMode = static_cast<int16_t>(support::Dice(10, 1));
     ShowArenaBuild(twoPlayers);
     BeginGameFrames();
     LastSecondTick = GameClock;
 }
 
-}  // namespace game
+}  // namespace play

@@ -5,7 +5,9 @@
 #include "support/display.h"
 #include "support/layout_text.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 std::string CurrentMessage;
 int16_t MessageTimer = 0;
@@ -31,4 +33,4 @@ void RunMessageDisplay() {
     MessageQueue = end == std::string::npos ? std::string() : MessageQueue.substr(end + 1);
 }
 
-}  // namespace game
+}  // namespace play

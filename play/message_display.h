@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace game {
+namespace play {
 
 extern std::string CurrentMessage;  // the text being shown; empty when none
 extern int16_t MessageTimer;        // 640 when a text is taken, 5 less each frame it is shown
@@ -19,4 +19,4 @@ void ClearMessageDisplay();
 // shown from the next frame on).
 void RunMessageDisplay();
 
-}  // namespace game
+}  // namespace play

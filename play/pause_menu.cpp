@@ -5,23 +5,24 @@
 #include "screens/input_capture.h"
 #include "screens/modal_screens.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
-namespace game {
+namespace play {
 
 bool RunPauseMenu(bool KeepTrackLooping) {
-    shell::LastKeyCode = 0;
-    support::PlaySoundEffect("vqdat\\sfx\\select.dat");
-    shell::MenuOptions.Item[1] = "CONTINUE";
-    shell::MenuOptions.Item[2] = "QUIT";
+    screens::LastKeyCode = 0;
+    support::PlaySoundEffect(support::SelectSound);
+    screens::MenuOptions.Item[1] = "CONTINUE";
+    screens::MenuOptions.Item[2] = "QUIT";
     if (KeepTrackLooping) platform::EnableTimer(platform::Timer::MusicLoop, true);
-    shell::MenuChoice = shell::ChoiceMenu(shell::MenuOptions, 2, 1, 0, "", -1, -1, -1, -1);
-    if (shell::MenuChoice == 2) {
-        support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
-        shell::FadeOutScreenAndMusic();
+    screens::MenuChoice = screens::ChoiceMenu(screens::MenuOptions, 2, 1, 0, "", -1, -1, -1, -1);
+    if (screens::MenuChoice == 2) {
+        support::PlaySoundEffect(support::NukeSound);
+        screens::FadeOutScreenAndMusic();
         return true;
     }
     if (KeepTrackLooping) platform::EnableTimer(platform::Timer::MusicLoop, false);
     return false;
 }
 
-}  // namespace game
+}  // namespace play

@@ -1,7 +1,7 @@
 // The games' pause menu: CONTINUE or QUIT, over the menus' own scenery.
 #pragma once
 
-namespace game {
+namespace play {
 
 // Opens the pause menu (the caller has seen Escape in LastKeyCode). With
 // KeepTrackLooping the music loop timer runs while it is open, so that a game
@@ -10,4 +10,4 @@ namespace game {
 // Escape in the menu, gives false and the game goes on with its frame.
 bool RunPauseMenu(bool KeepTrackLooping);
 
-}  // namespace game
+}  // namespace play

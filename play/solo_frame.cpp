@@ -5,7 +5,10 @@
 #include "play/game_panels.h"
 #include "support/starfield.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
+using namespace support;
 
 void RunSoloRules() { RunGameRules(SoloRules); }
 
@@ -18,4 +21,4 @@ void DrawSoloFrame() {
 
 void RunSoloSecondTick() { RunGameSecondTick(SoloRules); }
 
-}  // namespace game
+}  // namespace play

@@ -3,7 +3,7 @@
 // around them.
 #pragma once
 
-namespace game {
+namespace play {
 
 // From "Go!" on (GameSeconds 3 or more): the ship's movement and, in a frame
 // with a cell entry, its crossing step; the food, then the power-up; the
@@ -24,4 +24,4 @@ void DrawSoloFrame();
 // second on the once-per-second rules.
 void RunSoloSecondTick();
 
-}  // namespace game
+}  // namespace play

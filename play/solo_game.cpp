@@ -16,16 +16,19 @@
 #include "support/display.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 namespace {
 
 // The ship has crashed: the destruction sound and the fade, and a life lost.
 // True when none is left (always, in the solo game): the music fades out too.
 bool LoseSoloLife() {
-    support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
-    shell::FadeFromWhite();
+    support::PlaySoundEffect(support::NukeSound);
+    screens::FadeFromWhite();
     Ships[1].Lives = static_cast<int16_t>(Ships[1].Lives - 1);
     if (Ships[1].Lives > 0) return false;
     support::FadeOutMusic(50, 0, 5, 0);
@@ -39,10 +42,10 @@ void RunSoloGame() {
     const RunningLoopState shown{&GameSeconds, &GameClock, &MessageQueue};
     const RunningLoopScope running(shown);
     SetUpGame(SoloRules);
-    shell::LastKeyCode = 0;  // an Escape pressed during the build-in is forgotten
+    screens::LastKeyCode = 0;  // an Escape pressed during the build-in is forgotten
     for (;;) {
         KeepGameMusicGoing();
-        if (shell::LastKeyCode == 27 && RunPauseMenu(true)) break;
+        if (screens::LastKeyCode == 27 && RunPauseMenu(true)) break;
         if (GameSeconds >= 3) {
             RunSoloRules();
             if (Ships[1].Speed == 0 && LoseSoloLife()) break;
@@ -56,4 +59,4 @@ void RunSoloGame() {
     if (Ships[1].Score > 0) online::RecordFinalScore(Ships[1].Score);
 }
 
-}  // namespace game
+}  // namespace play

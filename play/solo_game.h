@@ -2,7 +2,7 @@
 // to the hand-over of the score.
 #pragma once
 
-namespace game {
+namespace play {
 
 // Plays one game: a new arena and its build-in, the countdown, play until the
 // ship crashes or the player quits from the pause menu, and then, with points,
@@ -10,4 +10,4 @@ namespace game {
 // last 0.02 s instead of 0.03 s.
 void RunSoloGame();
 
-}  // namespace game
+}  // namespace play

@@ -6,7 +6,9 @@
 #include "support/display.h"
 #include "support/rounding.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 namespace {
 
@@ -47,4 +49,4 @@ void DrawTimerIcon(int16_t Column, int16_t X, int16_t Y) {
     DrawPowerUpIcon(Column, support::IconAnimationRow(0.125), X, Y);
 }
 
-}  // namespace game
+}  // namespace play

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace play {
 
 // The countdown Countdown (0 to 200 quarters) as a shaded grey bar growing up
 // from y 340 and brightening as it fills, in an outline from (Offset + 9, 139)
@@ -19,4 +19,4 @@ void DrawSpeedUpIcon(int16_t X, int16_t Y);
 // every 0.125 s by the clock: a running power-up's timer.
 void DrawTimerIcon(int16_t Column, int16_t X, int16_t Y);
 
-}  // namespace game
+}  // namespace play

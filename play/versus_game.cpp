@@ -16,23 +16,27 @@
 #include "support/display.h"
 #include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 #include "support/starfield.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
+using namespace support;
 
 namespace {
 
 // The flashes, the two sounds and the result: "Player 1 Victory!", "Player 2
 // Victory!" or, for a tie and for a match quit, "Tied Game!".
 void AnnounceResult(int16_t Winner) {
-    shell::LastKeyCode = 0;
-    shell::WhiteFlash();
+    screens::LastKeyCode = 0;
+    screens::WhiteFlash();
     support::ClearScreen(0x000000, 0, 0.04f);
-    support::PlaySoundEffect("vqdat\\sfx\\pup.dat");
-    support::PlaySoundEffect("vqdat\\sfx\\score.dat");
-    shell::ShowAnnouncement(Winner == 0 ? std::string("Tied Game!")
+    support::PlaySoundEffect(PowerUpSound);
+    support::PlaySoundEffect(ScoreSound);
+    screens::ShowAnnouncement(Winner == 0 ? std::string("Tied Game!")
                                         : "Player " + support::NumberText(Winner) + " Victory!");
-    shell::WhiteFlash();
+    screens::WhiteFlash();
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ int16_t RunVersusGame() {
         KeepGameMusicGoing();
         // The music loop timer stays off: a track that ends while the menu is
         // open is followed by a new one once the menu has closed.
-        if (shell::LastKeyCode == 27 && RunPauseMenu(false)) break;
+        if (screens::LastKeyCode == 27 && RunPauseMenu(false)) break;
         if (GameSeconds >= 3) {
             RunGameRules(VersusRules);
             if (CheckDestruction(winner) == RoundEnd::MatchOver) break;
@@ -63,4 +67,4 @@ int16_t RunVersusGame() {
     return winner;
 }
 
-}  // namespace game
+}  // namespace play

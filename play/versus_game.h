@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace play {
 
 // Plays one match: a new arena and its build-in with both ships, rounds until
 // a ship has no life left or the players quit from the pause menu, then the
@@ -12,4 +12,4 @@ namespace game {
 // quit from the pause menu.
 int16_t RunVersusGame();
 
-}  // namespace game
+}  // namespace play

@@ -13,7 +13,9 @@
 #include "support/layout_text.h"
 #include "support/number_text.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 namespace {
 
@@ -87,4 +89,4 @@ void DrawVersusPanels() {
     DrawSidePanel(2, 610);
 }
 
-}  // namespace game
+}  // namespace play

@@ -4,9 +4,9 @@
 // speed-up gauge and the running timers.
 #pragma once
 
-namespace game {
+namespace play {
 
 // Drawn over the play field of each frame, after the food label.
 void DrawVersusPanels();
 
-}  // namespace game
+}  // namespace play

@@ -9,8 +9,11 @@
 #include "screens/modal_screens.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
-namespace game {
+namespace play {
+
+using namespace game;
 
 namespace {
 
@@ -24,11 +27,11 @@ const char* DestructionText(bool first, bool second) {
 RoundEnd CheckDestruction(int16_t& Winner) {
     const bool first = Ships[1].Speed == 0, second = Ships[2].Speed == 0;
     if (!first && !second) return RoundEnd::GoesOn;
-    support::PlaySoundEffect("vqdat\\sfx\\nuke.dat");
-    shell::FadeFromWhite();
+    support::PlaySoundEffect(support::NukeSound);
+    screens::FadeFromWhite();
     if (first) Ships[1].Lives = static_cast<int16_t>(Ships[1].Lives - 1);
     if (second) Ships[2].Lives = static_cast<int16_t>(Ships[2].Lives - 1);
-    shell::ShowMessageBox(DestructionText(first, second), 2, -1);  // the key that closes it is not used
+    screens::ShowMessageBox(DestructionText(first, second), 2, -1);  // the key that closes it is not used
     const bool firstOut = Ships[1].Lives <= 0, secondOut = Ships[2].Lives <= 0;
     if (firstOut || secondOut) {
         support::FadeOutMusic(50, 0, 5, 0);
@@ -57,9 +60,9 @@ void ResetRound() {
         ship.WeaponTime = 0;
         ship.GhostTime = 0;
         ship.Speed = 2;
-        shell::ClearKeyQueue(player);
+        screens::ClearKeyQueue(player);
         LayOutStartSegments(player, -1);  // on the rows just cleared
     }
 }
 
-}  // namespace game
+}  // namespace play

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace play {
 
 enum class RoundEnd {
     GoesOn,     // both ships still fly
@@ -30,4 +30,4 @@ RoundEnd CheckDestruction(int16_t& Winner);
 // shrinking shows no stray digit.
 void ResetRound();
 
-}  // namespace game
+}  // namespace play

@@ -12,8 +12,9 @@
 #include "support/number_text.h"
 #include "support/rounding.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -101,7 +102,7 @@ int16_t ChoiceMenu(MenuList& Options, int16_t Count, int16_t DefaultChoice, int1
         const int32_t key = LastKeyCode;
         if (key == 38 || key == 40) {  // Up, Down: the selection moves round the column
             LastKeyCode = 0;
-            PlaySoundEffect("vqdat\\sfx\\move.dat");
+            PlaySoundEffect(MoveSound);
             Unwrap(Options.Item[selection]);
             selection = static_cast<int16_t>(selection + (key == 38 ? -1 : 1));
             if (selection < 1) selection = Count;
@@ -109,14 +110,14 @@ int16_t ChoiceMenu(MenuList& Options, int16_t Count, int16_t DefaultChoice, int1
             Wrap(Options.Item[selection]);
         } else if (key == 13) {  // Enter
             LastKeyCode = 0;
-            PlaySoundEffect("vqdat\\sfx\\select.dat");
+            PlaySoundEffect(SelectSound);
             return selection;
         } else if (key == 27) {  // Escape
             LastKeyCode = 0;
-            PlaySoundEffect("vqdat\\sfx\\back.dat");
+            PlaySoundEffect(BackSound);
             return 0;
         }
     }
 }
 
-}  // namespace shell
+}  // namespace screens

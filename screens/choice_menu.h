@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace shell {
+namespace screens {
 
 struct MenuList {
     std::string Item[11];  // Item[1] to Item[10]; texts may carry markup
@@ -24,4 +24,4 @@ int16_t ChoiceMenu(MenuList& Options, int16_t Count, int16_t DefaultChoice, int1
                    const std::string& Title, int16_t ShowLogo, int16_t KeepBackdrop, int16_t ShowBars,
                    int16_t ShowVersion);
 
-}  // namespace shell
+}  // namespace screens

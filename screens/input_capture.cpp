@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "screens/saved_data.h"
 
-namespace shell {
+namespace screens {
 
 int32_t LastKeyCode = 0;
 double LastKeyTime = 0;
@@ -64,4 +64,4 @@ int16_t TakeQueuedKey(int16_t Player) {
 
 void ClearKeyQueue(int16_t Player) { KeyQueue[Player] = {}; }
 
-}  // namespace shell
+}  // namespace screens

@@ -6,7 +6,7 @@
 
 #include "screens/player_controls.h"
 
-namespace shell {
+namespace screens {
 
 extern int32_t LastKeyCode;      // the last recorded key or mouse button; 0 = none waiting
 extern double LastKeyTime;       // when LastKeyCode was last recorded (seconds since midnight)
@@ -30,4 +30,4 @@ int16_t TakeQueuedKey(int16_t Player);
 // Empties a player's queue.
 void ClearKeyQueue(int16_t Player);
 
-}  // namespace shell
+}  // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/modal_screens.h"
 
+#include "support/sound_files.h"
 #include "support/starfield.h"
 #include "screens/input_capture.h"
 #include "screens/screen_furniture.h"
@@ -10,7 +11,7 @@
 #include "support/rounding.h"
 #include "support/sound_effects.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -48,7 +49,7 @@ int16_t ShowMessageBox(const std::string& Text, int16_t Font, int16_t Flash) {
 
     const int16_t key = CheckedWhole<int16_t>(LastKeyCode);
     LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
     if (Flash != 0) WhiteFlash();
     return key;
 }
@@ -63,7 +64,7 @@ void ShowAnnouncement(const std::string& Text) {
     BeginFrames();
     do {
         ClearScreen(0, -1, 0);
-        game::MoveAndDrawStarsOutward(160, 120, 100);
+        support::MoveAndDrawStarsOutward(160, 120, 100);
         DrawFontTextCentered(Text, 1, 230, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
         DrawScreenBars();
         Present();
@@ -71,8 +72,8 @@ void ShowAnnouncement(const std::string& Text) {
     } while (LastKeyCode != 13 && LastKeyCode != 27 && LastKeyCode != 32);  // Enter, Escape, Space
 
     LastKeyCode = 0;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
     WhiteFlash();
 }
 
-}  // namespace shell
+}  // namespace screens

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace shell {
+namespace screens {
 
 // Sixteen grey steps from white to black, 0.04 s each.
 void FadeFromWhite();
@@ -17,4 +17,4 @@ int16_t ShowMessageBox(const std::string& Text, int16_t Font, int16_t Flash);
 // One big line over stars flying out of the centre.
 void ShowAnnouncement(const std::string& Text);
 
-}  // namespace shell
+}  // namespace screens

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace screens {
 
 inline constexpr int16_t PlayerCount = 2;
 
@@ -29,4 +29,4 @@ struct KeySet {
     int16_t Anticlockwise = 0;
 };
 
-}  // namespace shell
+}  // namespace screens

@@ -7,7 +7,7 @@
 #include "support/number_text.h"
 #include "support/sound_effects.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -29,4 +29,4 @@ void QuitProgram() {
     platform::EndProgram("quit", platform::exit_status::Quit);
 }
 
-}  // namespace shell
+}  // namespace screens

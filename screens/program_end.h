@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace screens {
 
 // Ends the program on the fatal-error path: desktop mode, sound released, the
 // "Error!" box, the end.
@@ -14,4 +14,4 @@ namespace shell {
 // desktop mode, sound released, the end.
 [[noreturn]] void QuitProgram();
 
-}  // namespace shell
+}  // namespace screens

@@ -8,7 +8,7 @@
 #include "platform/program_error.h"
 #include "screens/scoreboard.h"
 
-namespace shell {
+namespace screens {
 
 namespace {
 
@@ -145,4 +145,4 @@ void SaveSaveData() {
     platform::OverwriteFileStart(SaveFilePath, SaveFileBytes());
 }
 
-}  // namespace shell
+}  // namespace screens

@@ -5,7 +5,7 @@
 
 #include "screens/saved_data.h"
 
-namespace shell {
+namespace screens {
 
 inline constexpr const char* SaveFilePath = "vqdat\\sav\\Save.dat";
 inline constexpr int16_t SaveFileVersion = 210;
@@ -19,4 +19,4 @@ void LoadSaveData();
 // beyond the new content stay where they were.
 void SaveSaveData();
 
-}  // namespace shell
+}  // namespace screens

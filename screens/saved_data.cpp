@@ -1,8 +1,8 @@
 #include "screens/saved_data.h"
 
-namespace shell {
+namespace screens {
 
 SaveRecord SaveData;
 int16_t UpdateCheckOff = 0;
 
-}  // namespace shell
+}  // namespace screens

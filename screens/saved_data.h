@@ -8,7 +8,7 @@
 
 #include "screens/player_controls.h"
 
-namespace shell {
+namespace screens {
 
 struct HighScoreEntry {
     std::string Name;  // one byte per character
@@ -27,4 +27,4 @@ struct SaveRecord {
 extern SaveRecord SaveData;
 extern int16_t UpdateCheckOff;  // -1: the version check at start-up is skipped
 
-}  // namespace shell
+}  // namespace screens

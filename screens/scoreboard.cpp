@@ -5,7 +5,7 @@
 #include "screens/saved_data.h"
 #include "support/rounding.h"
 
-namespace shell {
+namespace screens {
 
 namespace {
 
@@ -43,4 +43,4 @@ int16_t IsVersusUnlocked() { return ScoreboardTotal() >= 10000 ? -1 : 0; }
 
 int16_t IsTurboUnlocked() { return ScoreboardTotal() >= 20000 ? -1 : 0; }
 
-}  // namespace shell
+}  // namespace screens

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace screens {
 
 // Sets the ten entries to "NYRAX SOFTWARE" with 0 points, in memory only.
 void ResetHighScores();
@@ -17,4 +17,4 @@ int16_t IsVersusUnlocked();
 // -1 when the ten scores add up to 20,000 points or more, else 0.
 int16_t IsTurboUnlocked();
 
-}  // namespace shell
+}  // namespace screens

@@ -2,7 +2,7 @@
 
 #include "support/display.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -15,4 +15,4 @@ void DrawScreenBars() {
 
 void WhiteFlash() { ClearScreen(0xFFFFFF, 0, 0.04f); }
 
-}  // namespace shell
+}  // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/text_editor.h"
 
+#include "support/sound_files.h"
 #include "support/starfield.h"
 #include "platform/clock.h"
 #include "screens/input_capture.h"
@@ -11,7 +12,7 @@
 #include "support/sound_effects.h"
 #include "support/text_routines.h"
 
-namespace shell {
+namespace screens {
 
 using namespace support;
 
@@ -32,7 +33,7 @@ std::string Cursor() {
 
 void DrawEditorFrame(const std::string& Prompt, const std::string& text, int16_t Masked) {
     ClearScreen(0, -1, 0);
-    game::MoveAndDrawStarsOutward(160, 105, 50);
+    support::MoveAndDrawStarsOutward(160, 105, 50);
     DrawScreenBars();
     DrawFontTextCentered(Prompt, 1, 170, SRCPAINT, SRCAND, 0, NotGiven, 0, 0, 20, 20);
     // The leading blank balances the cursor, so the text itself stays centred.
@@ -60,19 +61,19 @@ std::string EditText(const std::string& Prompt, int16_t Masked) {
         PendingKeyAscii = 0;
         if (k == 8) {  // Backspace
             if (!text.empty()) text.pop_back();
-            PlaySoundEffect("vqdat\\sfx\\move.dat");
+            PlaySoundEffect(MoveSound);
         } else if (k == 13) {  // Enter: a text of at least two characters, blanks counted
             if (text.size() >= 2) {
-                PlaySoundEffect("vqdat\\sfx\\select.dat");
+                PlaySoundEffect(SelectSound);
                 done = true;
             }
         } else if (k == 27) {  // Escape: nothing given
             text.clear();
-            PlaySoundEffect("vqdat\\sfx\\back.dat");
+            PlaySoundEffect(BackSound);
             done = true;
         } else if (Accepted(k)) {
             if (text.size() < MaxTextLength) text += static_cast<char>(k);
-            PlaySoundEffect("vqdat\\sfx\\move.dat");
+            PlaySoundEffect(MoveSound);
         }
     }
 
@@ -81,4 +82,4 @@ std::string EditText(const std::string& Prompt, int16_t Masked) {
     return ProperCase(TrimSpaces(text));
 }
 
-}  // namespace shell
+}  // namespace screens

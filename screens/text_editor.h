@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace shell {
+namespace screens {
 
 // The typed text, trimmed and capitalised word by word; "" on Escape.
 std::string EditText(const std::string& Prompt, int16_t Masked);
 
-}  // namespace shell
+}  // namespace screens

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/sound_files.h"
 #include "support/starfield.h"
 #include "platform/surface.h"
 #include "screens/input_capture.h"
@@ -19,6 +20,7 @@
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 namespace {
 
@@ -99,7 +101,7 @@ constexpr int16_t CreditsPhase = 16;
 constexpr int16_t IntroOver = 17;
 
 // A new height in the intro's band (20 to 239) and a new speed.
-void NewStarHeightAndSpeed(game::Star& star) {
+void NewStarHeightAndSpeed(support::Star& star) {
     star.Y = static_cast<float>(Dice(220, 1) + 19);
     star.Speed = static_cast<int16_t>(Dice(15, 1));
 }
@@ -107,18 +109,18 @@ void NewStarHeightAndSpeed(game::Star& star) {
 // The intro's dot sits at the star's doubled position rounded as a whole, so
 // it is always a solid 2 x 2 block; the games' rule rounds the dot's far edge
 // on its own. Handing DrawStar the rounded corner gives the intro's block.
-void DrawIntroStar(const game::Star& star) {
-    game::Star dot = star;
+void DrawIntroStar(const support::Star& star) {
+    support::Star dot = star;
     dot.X = static_cast<float>(RoundHalfEven(2.0 * star.X)) / 2.0f;
     dot.Y = static_cast<float>(RoundHalfEven(2.0 * star.Y)) / 2.0f;
-    game::DrawStar(dot, 0);
+    support::DrawStar(dot, 0);
 }
 
 // Stars 1 to 25 drift left, at least one unit a frame, and come back at the
 // right edge when they pass the left one.
 void MoveAndDrawIntroStars() {
     for (int i = 1; i <= IntroStarCount; ++i) {
-        game::Star& star = game::Stars[i];
+        support::Star& star = support::Stars[i];
         star.X = static_cast<float>(star.X - Clamp(star.Speed / 7.5, 1, NotGiven));
         if (star.X < 0) {
             star.X = 320;  // drawn just off the page; it shows from the next frame
@@ -168,7 +170,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             // The flash's hold counts in this frame's time: the frame overruns
             // its period and the next one follows at once.
             WhiteFlash();
-            PlaySoundEffect("vqdat\\sfx\\driveby.dat");
+            PlaySoundEffect(DriveBySound);
             Phase = 1;
             break;
         case 1:
@@ -178,7 +180,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             if (Counter >= FlightEnd) {
                 Counter = 0;
                 Phase = 2;
-                PlaySoundEffect("vqdat\\sfx\\score.dat");
+                PlaySoundEffect(ScoreSound);
             }
             break;
         case 2:
@@ -188,13 +190,13 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
                 Counter = 0;
                 Phase = 3;
                 WhiteFlash();
-                PlaySoundEffect("vqdat\\sfx\\driveby.dat");
+                PlaySoundEffect(DriveBySound);
             }
             break;
         case 3:
             if (Counter <= SplashMark) DrawLogoSplash();
             DrawGiantShip(Counter - ShipPieceSize, HeadRightRow, -ShipPieceSize);
-            if (Counter == 400) PlaySoundEffect("vqdat\\sfx\\eat.dat");
+            if (Counter == 400) PlaySoundEffect(EatSound);
             Counter += FlightStep;
             if (Counter >= FlightEnd) {
                 Counter = 0;
@@ -206,7 +208,7 @@ void IntroStep(int16_t& Phase, int16_t& Counter) {
             if (Counter == 40) {
                 Counter = 1;
                 Phase = FirstStoryPhase;
-                PlayMusic("vqdat\\thm\\4.dat", -1, -1);  // a looping theme, restarted by the loop timer
+                PlayMusic(TrackFile(ThemeTrack), -1, -1);  // a looping theme, restarted by the loop timer
             }
             break;
         case FadePhase:
@@ -252,7 +254,7 @@ void PlayIntro() {
 
     LastKeyCode = 0;  // a key pressed before the intro is forgotten
     for (int i = 1; i <= IntroStarCount; ++i) {
-        game::Star& star = game::Stars[i];
+        support::Star& star = support::Stars[i];
         star.X = static_cast<float>(Dice(320, 1));
         NewStarHeightAndSpeed(star);
     }

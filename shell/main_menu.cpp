@@ -16,17 +16,16 @@
 #include "screens/screen_furniture.h"
 #include "support/keys.h"
 #include "support/music.h"
-#include "support/number_text.h"
 #include "support/sound_effects.h"
+#include "support/sound_files.h"
 
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 namespace {
 
-const char* const MenuTheme = "vqdat\\thm\\5.dat";
-const char* const TableTheme = "vqdat\\thm\\4.dat";
 const char* const LockedStart = "{MASKMETHOD:0}";
 const char* const LockedEnd = "{MASKMETHOD:8913094}";
 
@@ -50,7 +49,7 @@ void SetOptions(std::initializer_list<std::string> texts) {
     for (const std::string& text : texts) MenuOptions.Item[++i] = text;
 }
 
-void PlayMenuTheme() { PlayMusic(MenuTheme, -1, -1); }
+void PlayMenuTheme() { PlayMusic(TrackFile(MenuTrack), -1, -1); }
 
 bool AskYesNo(const std::string& question) {
     SetOptions({"YES", "NO"});
@@ -61,7 +60,7 @@ std::string Locked(const std::string& text, int16_t open) { return open ? text :
 
 // A locked game chosen: the back sound and how to unlock it.
 void RefuseLocked(const std::string& howToUnlock) {
-    PlaySoundEffect("vqdat\\sfx\\back.dat");
+    PlaySoundEffect(BackSound);
     ShowMessageBox(howToUnlock, 2, 0);
 }
 
@@ -99,21 +98,21 @@ void RebindKey(KeySet& keys, const BindingGroup& group, int16_t index) {
     const std::string label = binding.Label;
     const int16_t key = ShowMessageBox("Press new key for: " + label.substr(0, label.size() - 2), 2, -1);
     if (key == 27) {
-        PlaySoundEffect("vqdat\\sfx\\back.dat");
+        PlaySoundEffect(BackSound);
         return;
     }
     const int16_t old = keys.*binding.Code;
     for (int16_t i = 0; i < group.Count; ++i)
         if (i != index && keys.*group.Bindings[i].Code == key) keys.*group.Bindings[i].Code = old;
     keys.*binding.Code = key;
-    PlaySoundEffect("vqdat\\sfx\\select.dat");
+    PlaySoundEffect(SelectSound);
 }
 
 Next MainMenu(const Next& at) {
     if (at.FromStart) {
         PlayMenuTheme();
         WhiteFlash();
-        PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+        PlaySoundEffect(NukeSound);
     }
     LastKeyCode = 0;
     const int16_t turboOpen = IsTurboUnlocked(), versusOpen = IsVersusUnlocked();
@@ -122,7 +121,7 @@ Next MainMenu(const Next& at) {
     switch (Show(7, at.Selection)) {
         case 1:
             FadeOutScreenAndMusic();
-            game::RunSoloGame();
+            play::RunSoloGame();
             PlayMenuTheme();
             return {Screen::Main, 1, true};
         case 2:
@@ -133,7 +132,7 @@ Next MainMenu(const Next& at) {
             }
             FadeOutScreenAndMusic();
             game::TurboGame = -1;
-            game::RunSoloGame();
+            play::RunSoloGame();
             PlayMenuTheme();
             game::TurboGame = 0;
             return {Screen::Main, 2, true};
@@ -144,7 +143,7 @@ Next MainMenu(const Next& at) {
                 return {Screen::Main, 3};
             }
             FadeOutScreenAndMusic();
-            game::RunVersusGame();  // it announces its own result
+            play::RunVersusGame();  // it announces its own result
             PlayMenuTheme();
             return {Screen::Main, 3, true};
         case 4: return {Screen::Options, 1};
@@ -176,7 +175,7 @@ Next OptionsMenu(const Next& at, int16_t& player) {
         case 4:
             if (AskYesNo("REALLY ERASE SCORES?")) {
                 ResetHighScores();
-                PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+                PlaySoundEffect(NukeSound);
                 FadeFromWhite();
                 ShowMessageBox("All high scores have been erased!", 2, -1);
             }
@@ -186,7 +185,7 @@ Next OptionsMenu(const Next& at, int16_t& player) {
             // The file exists since loading made it, unless something outside removed it.
             if (platform::FileExists(SaveFilePath)) platform::DeleteFile(SaveFilePath);
             LoadSaveData();
-            PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+            PlaySoundEffect(NukeSound);
             FadeFromWhite();
             ShowMessageBox("All saved data has been erased!", 2, -1);
             return {Screen::Main, 1};
@@ -239,7 +238,7 @@ Next KeysMenu(const Next& at, int16_t player) {
 // A score table under its theme, then the menu theme and the white flash.
 void ShowTable(int16_t online, const std::string& tableKey) {
     StopMusic();
-    PlayMusic(TableTheme, -1, -1);
+    PlayMusic(TrackFile(ThemeTrack), -1, -1);
     online::ShowScoreTable(0, online, "", tableKey);
     StopMusic();
     PlayMenuTheme();
@@ -271,13 +270,13 @@ Next SoundtrackMenu(const Next& at) {
     SetOptions({"VOLTAMIRE", "PERIL PROWLER", "WISTFUL ECHOES", "AMBER MERIDIAN", "VORQUILL", "BACK"});
     const int16_t choice = Show(6, at.Selection);
     if (choice >= 1 && choice <= 5) {
-        PlayMusic("vqdat\\thm\\" + NumberText(choice) + ".dat", 0, -1);
+        PlayMusic(TrackFile(choice), 0, -1);
         return {Screen::Soundtrack, choice};
     }
     FadeOutScreenAndMusic();
     PlayMenuTheme();
     WhiteFlash();
-    PlaySoundEffect("vqdat\\sfx\\nuke.dat");
+    PlaySoundEffect(NukeSound);
     return {Screen::Main, 6};
 }
 

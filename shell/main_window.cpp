@@ -13,6 +13,7 @@
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 void Form_Load() {
     if (platform::PreviousInstanceRunning()) platform::EndProgram("second copy", platform::exit_status::SecondCopy);

@@ -16,6 +16,7 @@
 namespace shell {
 
 using namespace support;
+using namespace screens;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "support/display.h"
 #include "support/rounding.h"
 
-namespace game {
+namespace support {
 
 using support::Dice;
 using support::RoundHalfEven;
@@ -151,4 +151,4 @@ void DrawStars(int16_t offsetY) {
     for (int i = 1; i <= StarCount; ++i) DrawStar(Stars[i], offsetY);
 }
 
-}  // namespace game
+}  // namespace support

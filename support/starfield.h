@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace support {
 
 struct Star {
     float X = 0;         // 0 to 320
@@ -73,4 +73,4 @@ void MoveAndDrawStarsOutward(int16_t centreX, int16_t centreY, int32_t restartSi
 void DrawStar(const Star& star, int16_t offsetY);
 void DrawStars(int16_t offsetY);
 
-}  // namespace game
+}  // namespace support

@@ -263,7 +263,6 @@ void AddLogLine(const std::string& event) {
     M().LogLines.push_back(time + event);
 }
 
-bool Ended() { return M().HasEnded; }
 const std::string& EndReason() { return M().Reason; }
 
 }  // namespace platform::virt

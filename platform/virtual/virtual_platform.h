@@ -96,8 +96,7 @@ std::vector<bool> TimedCallsDone();
 const std::vector<std::string>& Log();
 void AddLogLine(const std::string& event);
 
-// True once the program has ended, and why ("quit", "error", "until", ...).
-bool Ended();
+// Why the program ended ("quit", "error", "until", ...); empty while it runs.
 const std::string& EndReason();
 
 }  // namespace platform::virt

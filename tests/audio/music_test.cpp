@@ -13,6 +13,7 @@
 #include "support/sound_effects.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/audio/game_window.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -20,27 +21,17 @@ namespace {
 using namespace support;
 using audio_tests::MinimiseBetween;
 using audio_tests::RunInGameWindow;
+using testing_support::EventLog;
 
 const std::string Theme = "vqdat\\thm\\5.dat";    // 300 ms
 const std::string Game = "vqdat\\thm\\1.dat";     // 1500 ms
 const std::string Long = "vqdat\\thm\\4.dat";     // 10 s
 const std::string Short = "vqdat\\thm\\2.dat";    // 500 ms
 
-// The virtual time of a log line ("1.234 music play ...").
-double TimeOf(const std::string& line) { return std::strtod(line.c_str(), nullptr); }
-
-// The whole log lines, time included, whose event starts with prefix.
-std::vector<std::string> LinesStartingWith(const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : platform::virt::Log())
-        if (line.compare(line.find(' ') + 1, prefix.size(), prefix) == 0) lines.push_back(line);
-    return lines;
-}
-
 // The positions of the "music resume" lines.
 std::vector<int> ResumePositions() {
     std::vector<int> positions;
-    for (const std::string& event : testing_support::LogEvents("music resume "))
+    for (const std::string& event : EventLog().Events("music resume "))
         positions.push_back(std::atoi(event.c_str() + 13));
     return positions;
 }
@@ -80,7 +71,7 @@ TEST_F(Music, ATrackPlayedOnceEndsByItselfAndKeepsItsName) {
         EXPECT_EQ(IsMusicPlaying(), 0);
         EXPECT_EQ(MusicFile, Game);
     });
-    EXPECT_EQ(testing_support::LogEvents("music play "),
+    EXPECT_EQ(EventLog().Events("music play "),
               std::vector<std::string>{"music play vqdat\\thm\\1.dat looping=0 timer=1"});
 }
 
@@ -100,7 +91,7 @@ TEST_F(Music, PlayingAnotherTrackStopsTheFirstAndCountsFromZero) {
         EXPECT_EQ(IsMusicPlaying(), -1);
         EXPECT_FALSE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
     });
-    const auto events = testing_support::LogEvents("music ");
+    const auto events = EventLog().Events("music ");
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "music stop");
     EXPECT_EQ(events.back(), "music play vqdat\\thm\\1.dat looping=0 timer=1");
@@ -112,13 +103,13 @@ TEST_F(Music, ALoopingThemeStartsAgainWithinOneTimerPeriod) {
         EXPECT_TRUE(platform::IsTimerEnabled(platform::Timer::MusicLoop));
         Wait(2.0f);
     });
-    const auto plays = LinesStartingWith("music play ");
+    const auto plays = EventLog().Lines("music play ");
     ASSERT_GE(plays.size(), 4u);
     for (size_t i = 1; i < plays.size(); ++i) {
-        const double gap = TimeOf(plays[i]) - TimeOf(plays[i - 1]);
+        const double gap = plays[i].Time - plays[i - 1].Time;
         EXPECT_GE(gap, 0.3) << "restarted before the end";
         EXPECT_LE(gap, 0.3 + 0.2 + 0.001) << "not within one timer period";
-        EXPECT_NE(plays[i].find("vqdat\\thm\\5.dat looping=1 timer=1"), std::string::npos);
+        EXPECT_NE(plays[i].What.find("vqdat\\thm\\5.dat looping=1 timer=1"), std::string::npos);
     }
 }
 
@@ -129,7 +120,7 @@ TEST_F(Music, ATrackLoopingByItselfNeedsNoTimer) {
         Wait(1.0f);
         EXPECT_EQ(IsMusicPlaying(), -1);
     });
-    EXPECT_EQ(testing_support::LogEvents("music play ").size(), 1u);
+    EXPECT_EQ(EventLog().Events("music play ").size(), 1u);
 }
 
 // Minimise and restore at scripted times; the track resumes where it paused.
@@ -159,7 +150,7 @@ TEST_P(MusicMinimised, ResumesAtTimePlayed) {
     const std::vector<int> resumes = ResumePositions();
     ASSERT_EQ(resumes.size(), c.Resumes.size());
     for (size_t i = 0; i < resumes.size(); ++i) EXPECT_NEAR(resumes[i], c.Resumes[i], 1) << "restore " << i + 1;
-    EXPECT_EQ(testing_support::LogEvents("music pause").size(), c.Minimised.size());
+    EXPECT_EQ(EventLog().Events("music pause").size(), c.Minimised.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +182,7 @@ TEST_F(Music, PauseStopsTheLoopTimerAndTheTrack) {
         EXPECT_EQ(MusicPaused, 0);
         EXPECT_EQ(MusicFile, "");
     });
-    EXPECT_EQ(testing_support::LogEvents("music play ").size(), 1u);
+    EXPECT_EQ(EventLog().Events("music play ").size(), 1u);
 }
 
 TEST_F(Music, AFadeEndsWithTheMusicStoppedAndTheVolumeBackAt50) {
@@ -207,7 +198,7 @@ TEST_F(Music, AFadeEndsWithTheMusicStoppedAndTheVolumeBackAt50) {
         Wait(1.0f);  // and the loop timer does not bring it back
         EXPECT_EQ(IsMusicPlaying(), 0);
     });
-    std::vector<std::string> volumes = testing_support::LogEvents("music volume ");
+    std::vector<std::string> volumes = EventLog().Events("music volume ");
     ASSERT_FALSE(volumes.empty());
     volumes.erase(volumes.begin());  // the load handler's 50
     std::vector<std::string> expected;

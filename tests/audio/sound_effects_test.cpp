@@ -9,12 +9,14 @@
 #include "support/frame_timing.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/audio/game_window.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using namespace support;
 using audio_tests::RunInGameWindow;
+using testing_support::EventLog;
 
 const std::string Short = "vqdat\\sfx\\move.dat";  // 0.2 s
 const std::string Long = "vqdat\\sfx\\nuke.dat";   // 5 s
@@ -29,7 +31,7 @@ protected:
         audio_fixtures::WriteFile("vqdat/sfx/score.dat", audio_fixtures::Song(500));  // a MIDI file, not a WAVE
     }
 
-    static size_t SoundLines() { return testing_support::LogEvents("sound ").size(); }
+    static size_t SoundLines() { return EventLog().Events("sound ").size(); }
 
     testing_support::TestFolder folder_;
 };
@@ -58,7 +60,7 @@ TEST_F(SoundEffects, TwoInOneFrameSoundTogetherOnNextChannels) {
         EXPECT_EQ(IsSoundPlaying(3, 0), 0);
         EXPECT_EQ(NextEffectChannel, 3);
     });
-    EXPECT_EQ(testing_support::LogEvents("sound "),
+    EXPECT_EQ(EventLog().Events("sound "),
               (std::vector<std::string>{"sound vqdat\\sfx\\move.dat", "sound vqdat\\sfx\\nuke.dat"}));
 }
 
@@ -181,7 +183,7 @@ TEST_F(SoundEffects, CountAAndCountaAreOneFile) {
         PlaySoundEffect("VQDAT\\SFX\\COUNTA.DAT");
         for (int16_t n = 1; n <= 3; ++n) EXPECT_EQ(IsSoundPlaying(n, 0), -1);
     });
-    EXPECT_EQ(testing_support::LogEvents("sound "),
+    EXPECT_EQ(EventLog().Events("sound "),
               (std::vector<std::string>{"sound vqdat\\sfx\\countA.dat", "sound vqdat\\sfx\\counta.dat",
                                         "sound VQDAT\\SFX\\COUNTA.DAT"}));
 }

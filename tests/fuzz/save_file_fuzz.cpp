@@ -33,11 +33,11 @@ void RemoveWorkFolder() {
     rmdir(workFolder.c_str());
 }
 
-bool SameRecord(const shell::SaveRecord& a, int16_t aFlag, const shell::SaveRecord& b, int16_t bFlag) {
+bool SameRecord(const screens::SaveRecord& a, int16_t aFlag, const screens::SaveRecord& b, int16_t bFlag) {
     if (aFlag != bFlag) return false;
     if (std::memcmp(a.ControlStyle, b.ControlStyle, sizeof a.ControlStyle) != 0) return false;
     if (std::memcmp(a.PlayerKeys, b.PlayerKeys, sizeof a.PlayerKeys) != 0) return false;
-    for (int e = 1; e <= shell::HighScoreCount; ++e) {
+    for (int e = 1; e <= screens::HighScoreCount; ++e) {
         if (a.HighScores[e].Name != b.HighScores[e].Name) return false;
         if (std::memcmp(&a.HighScores[e].Score, &b.HighScores[e].Score, sizeof(double)) != 0) return false;
     }
@@ -64,32 +64,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
 
     try {
-        shell::LoadSaveData();
+        screens::LoadSaveData();
     } catch (const platform::ProgramError&) {
         std::abort();  // a readable file never fails to load
     }
     // Names read from a file of this version never hold more than the file.
     const bool ours = size >= 1 && data[0] == 0xD2 && (size == 1 || data[1] == 0);
     size_t held = 0;
-    for (int e = 1; e <= shell::HighScoreCount; ++e) held += shell::SaveData.HighScores[e].Name.size();
+    for (int e = 1; e <= screens::HighScoreCount; ++e) held += screens::SaveData.HighScores[e].Name.size();
     if (ours && held > size) std::abort();
     // Every score loaded is one a game can produce: 0 to the largest 32-bit integer.
-    for (int e = 1; e <= shell::HighScoreCount; ++e) {
-        const double score = shell::SaveData.HighScores[e].Score;
+    for (int e = 1; e <= screens::HighScoreCount; ++e) {
+        const double score = screens::SaveData.HighScores[e].Score;
         if (!(score >= 0 && score <= 2147483647.0)) std::abort();
     }
 
     // The unlock tests either answer or raise an overflow.
     try {
-        shell::IsVersusUnlocked();
-        shell::IsTurboUnlocked();
+        screens::IsVersusUnlocked();
+        screens::IsTurboUnlocked();
     } catch (const platform::ProgramError& error) {
         if (error.Number() != platform::err::Overflow) std::abort();
     }
 
-    const shell::SaveRecord loaded = shell::SaveData;
-    const int16_t flag = shell::UpdateCheckOff;
-    shell::SaveSaveData();
+    const screens::SaveRecord loaded = screens::SaveData;
+    const int16_t flag = screens::UpdateCheckOff;
+    screens::SaveSaveData();
     // The new content (148 bytes and the names) over the old file's start, the
     // old bytes beyond it unchanged.
     std::ifstream saved("vqdat/sav/Save.dat", std::ios::binary);
@@ -97,14 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t content = 148 + held;
     if (after.size() != std::max(size, content)) std::abort();
     if (size > content && std::memcmp(after.data() + content, data + content, size - content) != 0) std::abort();
-    shell::SaveData = {};
-    shell::UpdateCheckOff = 7;
-    shell::LoadSaveData();
-    if (!SameRecord(loaded, flag, shell::SaveData, shell::UpdateCheckOff)) std::abort();
+    screens::SaveData = {};
+    screens::UpdateCheckOff = 7;
+    screens::LoadSaveData();
+    if (!SameRecord(loaded, flag, screens::SaveData, screens::UpdateCheckOff)) std::abort();
 
     // Sorting ends, keeps every entry, and leaves no strictly higher score below a lower one.
-    shell::SortHighScores();
-    for (int e = 2; e <= shell::HighScoreCount; ++e)
-        if (shell::SaveData.HighScores[e].Score > shell::SaveData.HighScores[e - 1].Score) std::abort();
+    screens::SortHighScores();
+    for (int e = 2; e <= screens::HighScoreCount; ++e)
+        if (screens::SaveData.HighScores[e].Score > screens::SaveData.HighScores[e - 1].Score) std::abort();
     return 0;
 }

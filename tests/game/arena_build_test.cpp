@@ -15,10 +15,12 @@
 #include "support/layout_text.h"
 #include "support/starfield.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
+using namespace support;
 using support::GFXPage;
 using support::Tiles;
 
@@ -199,16 +201,13 @@ std::vector<double> RunBuild(uint32_t startTicks, const std::vector<double>& sna
                   },
                   {}, 20, {}, snapshots, BonusHidden, startTicks),
               "activate returned");
-    std::vector<double> presents;
-    for (const std::string& line : platform::virt::Log())
-        if (line.find(" present ") != std::string::npos) presents.push_back(std::stod(line));
-    return presents;
+    return testing_support::EventLog().Times("present ");
 }
 
 // The build in steps every fifty milliseconds in hundredth second frames and ends with the white flash.
 TEST(ArenaBuild, StepsEvery50msInFramesOf10msThenTheFlash) {
     const std::vector<double> presents = RunBuild(1'000'000);
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{"sound vqdat\\sfx\\build.dat"});
+    EXPECT_EQ(testing_support::EventLog().Sounds(), std::vector<std::string>{"sound vqdat\\sfx\\build.dat"});
     // Step 0 is one frame; each of the 50 steps lasts until more than 50 ms have passed.
     const size_t frames = presents.size() - 1;
     EXPECT_GE(frames, 1u + 50 * 5);

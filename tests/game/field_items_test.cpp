@@ -16,11 +16,13 @@
 #include "platform/virtual/virtual_platform.h"
 #include "support/display.h"
 #include "tests/game/game_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
 using namespace game_fixture;
+using testing_support::EventLog;
 
 class FieldItems : public ::testing::Test {
 protected:
@@ -92,7 +94,7 @@ TEST_F(FieldItems, EatingScoresPutsOffTheSpeedUpAndGrows) {
         EXPECT_EQ(Ships[1].Score, 20) << c.Name;
         EXPECT_EQ(Ships[1].SpeedUpCountdown, c.WantCountdown) << c.Name;
         EXPECT_EQ(ShipLength(1), 11) << c.Name;
-        EXPECT_EQ(Sounds(), (std::vector<std::string>{"eat", "score"})) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"eat", "score"})) << c.Name;
         EXPECT_EQ(FloatTexts[1].Text, "20") << c.Name;
         EXPECT_EQ(FloatTexts[1].X, 16 * 19 + 8) << c.Name;
         EXPECT_EQ(FloatTexts[1].Y, 16 * 11 - 8) << c.Name;
@@ -114,7 +116,7 @@ TEST_F(FieldItems, ABlockEatenAsItLandsCutsBehindTheHead) {
     EXPECT_EQ(Ships[1].Seg[1].X, 21);
     EXPECT_EQ(ShipLength(1), 1);
     EXPECT_EQ(Ships[1].Speed, 4);
-    EXPECT_EQ(Sounds().back(), "trap");
+    EXPECT_EQ(EventLog().EffectNames().back(), "trap");
 }
 
 // An item lives its seconds then fades out over six frames before a new food spawns.
@@ -133,7 +135,7 @@ TEST_F(FieldItems, AnItemLivesThenFadesInSixFramesThenNewFood) {
             ++ticks;
         }
         EXPECT_EQ(ticks, it.Life);
-        EXPECT_EQ(Sounds().back(), "back");
+        EXPECT_EQ(EventLog().EffectNames().back(), "back");
         EXPECT_EQ(it.Item->Fade, 6);
         it.Rule();  // an inactive item's life no longer runs
         EXPECT_EQ(it.Item->Life, 1);
@@ -191,7 +193,7 @@ TEST_F(FieldItems, TakingAPowerUpFlashesAndAppliesItsKind) {
         EXPECT_EQ(platform::virt::PresentCount(), presents + 1) << c.Text;
         EXPECT_EQ(platform::virt::LastPresented().Pixel(320, 240), 0xFFFFFFu) << c.Text;
         EXPECT_EQ(MessageQueue, std::string("Weapon!|") + c.Text);
-        EXPECT_EQ(Sounds(), c.Sounds) << c.Text;
+        EXPECT_EQ(EventLog().EffectNames(), c.Sounds) << c.Text;
         const Fields got{ship.Score,     ship.Speed,          PendingSpeedUp[1], ship.WeaponTime,
                        ship.GhostTime, ship.MultiplierTime, ship.SpeedUpCountdown};
         EXPECT_EQ(got.Score, c.Want.Score) << c.Text;
@@ -212,7 +214,7 @@ TEST_F(FieldItems, AnUntakenPowerUpGrowsInAndFadesAway) {
     PowerUpStep(SoloRules);
     EXPECT_EQ(PowerUp.Fade, 6);
     EXPECT_EQ(PowerUp.Active, -1);
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EventLog().EffectNames().empty());
 }
 
 // The speed up countdown runs out every two hundred quarters at any speed.
@@ -229,7 +231,7 @@ TEST_F(FieldItems, TheSpeedUpCountdownIs200QuartersAtAnySpeed) {
         EXPECT_EQ(Ships[1].SpeedUpCountdown, 200);
         EXPECT_EQ(PendingSpeedUp[1], -1);
         EXPECT_EQ(MessageQueue, "Speed Up!|");
-        EXPECT_EQ(Sounds(), std::vector<std::string>{"speed"});
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>{"speed"});
         EXPECT_EQ(platform::virt::PresentCount(), presents + 1);
         CrossingStep(1);
         EXPECT_EQ(Ships[1].Speed, speed == 8 ? 8 : speed + 1);
@@ -247,9 +249,9 @@ TEST_F(FieldItems, TimedPowerUpsWarnForThreeSecondsThenEnd) {
         Ships[1].*t.Timer = 5;
         std::vector<std::vector<std::string>> perSecond;
         for (int second = 0; second < 6; ++second) {
-            const size_t before = Sounds().size();
+            const size_t before = EventLog().EffectNames().size();
             t.Rule(1);
-            const auto all = Sounds();
+            const auto all = EventLog().EffectNames();
             perSecond.emplace_back(all.begin() + static_cast<long>(before), all.end());
         }
         EXPECT_EQ(perSecond, (std::vector<std::vector<std::string>>{
@@ -267,7 +269,7 @@ TEST_F(FieldItems, TheSecondRulesRunInTheirOrder) {
     Ships[1].GhostTime = 1;
     Ships[1].MultiplierTime = 2;
     RunSecondRules(SoloRules);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"back", "back", "shot", "counta", "back", "counta"}));
+    EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"back", "back", "shot", "counta", "back", "counta"}));
     EXPECT_EQ(Shots[1].X, 21);
 }
 

@@ -40,11 +40,11 @@ void FreshGame(uint64_t Seed, double TimeOfDay) {
         Ships[p] = {};
         CellCrossed[p] = 0;
         PendingSpeedUp[p] = 0;
-        shell::ClearKeyQueue(p);
+        screens::ClearKeyQueue(p);
     }
     MessageQueue.clear();
-    shell::SaveData.ControlStyle[1] = shell::Objective;
-    shell::SaveData.PlayerKeys[1] = {KeyUp,     KeyDown,      KeyLeft,     KeyRight,     KeyUpRight,
+    screens::SaveData.ControlStyle[1] = screens::Objective;
+    screens::SaveData.PlayerKeys[1] = {KeyUp,     KeyDown,      KeyLeft,     KeyRight,     KeyUpRight,
                                      KeyUpLeft, KeyDownRight, KeyDownLeft, KeyClockwise, KeyAnticlockwise};
 }
 
@@ -110,15 +110,6 @@ void WallEverythingBut(const std::vector<Cell>& FreeCells) {
     for (const Cell& cell : FreeCells) ArenaMap[cell.X][cell.Y] = 0;
 }
 
-std::vector<std::string> Sounds() {
-    std::vector<std::string> names;
-    for (const std::string& line : testing_support::LogEvents("sound vqdat\\sfx\\")) {
-        std::string name = line.substr(std::string("sound vqdat\\sfx\\").size());
-        names.push_back(name.substr(0, name.size() - 4));  // without ".dat"
-    }
-    return names;
-}
-
-void PressKey(int16_t KeyCode) { shell::Form_KeyDown(KeyCode); }
+void PressKey(int16_t KeyCode) { screens::Form_KeyDown(KeyCode); }
 
 }  // namespace game_fixture

@@ -65,9 +65,6 @@ void PlainCutTail(game::Ship& ship, ArenaCells& arena, int16_t From);
 // Every inner cell a wall, only the given cells free.
 void WallEverythingBut(const std::vector<Cell>& FreeCells);
 
-// The sound effects played so far, by name: "trap", "eat", ...
-std::vector<std::string> Sounds();
-
 // The steering keys of the fixture's key set.
 inline constexpr int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 inline constexpr int16_t KeyAnticlockwise = 90, KeyClockwise = 88;  // Z, X

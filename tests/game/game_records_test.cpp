@@ -12,6 +12,7 @@
 namespace {
 
 using namespace game;
+using namespace support;
 
 class GameRecords : public ::testing::Test {
 protected:

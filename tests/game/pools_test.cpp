@@ -12,11 +12,13 @@
 #include "game/shots.h"
 #include "support/display.h"
 #include "tests/game/game_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
 using namespace game_fixture;
+using testing_support::EventLog;
 
 class Pools : public ::testing::Test {
 protected:
@@ -50,7 +52,7 @@ TEST_F(Pools, AFullPoolDropsTheSixthEntryAndItsSound) {
     EXPECT_EQ(ActiveCount(Shots), 5);
     EXPECT_EQ(ActiveCount(Effects), 5);
     EXPECT_EQ(ActiveCount(FloatTexts), 5);
-    const auto sounds = Sounds();
+    const auto sounds = EventLog().EffectNames();
     for (const char* name : {"shot", "blast", "score"})
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), name), 5) << name;
 
@@ -70,7 +72,7 @@ TEST_F(Pools, TextsRise20FramesEffectsShrinkFromTheirRadius) {
     EXPECT_EQ(Effects[1].Radius, 20);
     EXPECT_EQ(Effects[2].Radius, 10);
     EXPECT_EQ(Effects[3].Radius, 4);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"score", "blast"}));  // only the blast sounds
+    EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"score", "blast"}));  // only the blast sounds
     std::vector<int> lastFrame(4, 0);
     for (int frame = 1; frame <= 20; ++frame) {
         UpdateFloatTexts();
@@ -144,7 +146,7 @@ TEST_F(Pools, AShotCutsTheShipAndItsTailBecomesDebris) {
     EXPECT_EQ(Ships[1].Score, 0);
 
     CrossingStep(1);
-    auto sounds = Sounds();
+    auto sounds = EventLog().EffectNames();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "trap"), 4);
     for (int16_t x = 11; x <= 14; ++x) EXPECT_EQ(ArenaMap[x][10], 2) << x;
     EXPECT_EQ(ArenaMap[15][10], 0);  // segments 5 and 6 vanished without debris
@@ -180,7 +182,7 @@ TEST_F(Pools, TheWeaponFiresAheadOfTheHeadAndMarksItsShot) {
         EXPECT_EQ(support::GFXPage.Pixel(15, 364), 0u);
         FireWeapon(1);
         EXPECT_EQ(Shots[3].Active, 0);
-        EXPECT_EQ(Sounds(), (std::vector<std::string>{"shot", "shot"}));
+        EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"shot", "shot"}));
     }
 }
 

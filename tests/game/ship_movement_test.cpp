@@ -9,11 +9,13 @@
 #include "screens/input_capture.h"
 #include "screens/saved_data.h"
 #include "tests/game/game_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
 using namespace game_fixture;
+using testing_support::EventLog;
 
 class Movement : public ::testing::Test {
 protected:
@@ -22,7 +24,7 @@ protected:
 
 // A key straight into the queue, as if the key handler had let it through.
 void QueueKey(int16_t player, int16_t key) {
-    shell::PlayerKeyQueue& queue = shell::KeyQueue[player];
+    screens::PlayerKeyQueue& queue = screens::KeyQueue[player];
     queue.Keys[++queue.Count] = key;
 }
 
@@ -151,7 +153,7 @@ TEST_F(Movement, PartsOnSolidOrShotMarkedCellsTurnToDebris) {
         Ships[1].GhostTime = c.Ghost;
         CrossingStep(1);
         EXPECT_EQ(ShipLength(1), c.Length) << c.Name;
-        EXPECT_EQ(Sounds(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
         for (int16_t i = 2; i <= 10; ++i) {
             const int16_t cell = ArenaMap[21 - i][10];
             const bool wall = std::find(c.OnWalls.begin(), c.OnWalls.end(), i) != c.OnWalls.end();
@@ -181,7 +183,7 @@ TEST_F(Movement, TwoBodySegmentsOnOneCellCutTheTailFromTheLowerOne) {
         Ships[1].GhostTime = c.Ghost;
         CrossingStep(1);
         EXPECT_EQ(ShipLength(1), c.Length) << c.Name;
-        EXPECT_EQ(Sounds(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>(c.Traps, "trap")) << c.Name;
         for (size_t n = 1; n < c.Cells.size(); ++n) {
             const bool cut = static_cast<int16_t>(n + 1) > c.Length;
             EXPECT_EQ(ArenaMap[c.Cells[n].X][c.Cells[n].Y], cut ? 2 : 0) << c.Name << " segment " << n + 1;
@@ -229,7 +231,7 @@ TEST_F(Movement, TheCrossingStepCutsAsThePlainScanDoes) {
             ASSERT_EQ(ship.Seg[i].Active, want.Seg[i].Active) << "seed " << seed << " segment " << i;
         ASSERT_TRUE(std::equal(&arena[0][0], &arena[0][0] + sizeof(arena) / sizeof(int16_t), &ArenaMap[0][0]))
             << "seed " << seed;
-        ASSERT_EQ(Sounds().size(), static_cast<size_t>(traps)) << "seed " << seed;
+        ASSERT_EQ(EventLog().EffectNames().size(), static_cast<size_t>(traps)) << "seed " << seed;
     }
 }
 
@@ -243,7 +245,7 @@ TEST_F(Movement, CutTailLeavesDebrisOnlyOnFreeCells) {
     EXPECT_EQ(ArenaMap[16][10], 1);
     EXPECT_EQ(ArenaMap[15][10], 2);
     EXPECT_EQ(ArenaMap[18][10], 0);
-    EXPECT_TRUE(Sounds().empty());  // the trap sound is the crossing step's
+    EXPECT_TRUE(EventLog().EffectNames().empty());  // the trap sound is the crossing step's
 }
 
 TEST_F(Movement, EachControlStyleTurnsTheHeadByItsOwnKeys) {
@@ -251,45 +253,45 @@ TEST_F(Movement, EachControlStyleTurnsTheHeadByItsOwnKeys) {
         int16_t Style, Dir, Key, Want;
     } cases[] = {
         // OBJECTIVE: the direction of the key, never onto the head's own axis.
-        {shell::Objective, 4, KeyUp, 1},
-        {shell::Objective, 4, KeyDown, 2},
-        {shell::Objective, 4, KeyLeft, 4},
-        {shell::Objective, 4, KeyRight, 4},
-        {shell::Objective, 1, KeyLeft, 3},
-        {shell::Objective, 1, KeyRight, 4},
-        {shell::Objective, 1, KeyDown, 1},
-        {shell::Objective, 1, KeyClockwise, 1},
+        {screens::Objective, 4, KeyUp, 1},
+        {screens::Objective, 4, KeyDown, 2},
+        {screens::Objective, 4, KeyLeft, 4},
+        {screens::Objective, 4, KeyRight, 4},
+        {screens::Objective, 1, KeyLeft, 3},
+        {screens::Objective, 1, KeyRight, 4},
+        {screens::Objective, 1, KeyDown, 1},
+        {screens::Objective, 1, KeyClockwise, 1},
         // RELATIVE: a quarter turn to the ship's own left or right.
-        {shell::Relative, 1, KeyAnticlockwise, 3},
-        {shell::Relative, 1, KeyClockwise, 4},
-        {shell::Relative, 2, KeyAnticlockwise, 4},
-        {shell::Relative, 2, KeyClockwise, 3},
-        {shell::Relative, 3, KeyAnticlockwise, 2},
-        {shell::Relative, 3, KeyClockwise, 1},
-        {shell::Relative, 4, KeyAnticlockwise, 1},
-        {shell::Relative, 4, KeyClockwise, 2},
-        {shell::Relative, 4, KeyUp, 4},
+        {screens::Relative, 1, KeyAnticlockwise, 3},
+        {screens::Relative, 1, KeyClockwise, 4},
+        {screens::Relative, 2, KeyAnticlockwise, 4},
+        {screens::Relative, 2, KeyClockwise, 3},
+        {screens::Relative, 3, KeyAnticlockwise, 2},
+        {screens::Relative, 3, KeyClockwise, 1},
+        {screens::Relative, 4, KeyAnticlockwise, 1},
+        {screens::Relative, 4, KeyClockwise, 2},
+        {screens::Relative, 4, KeyUp, 4},
         // DIAGONAL: the half of the key across the head's axis counts.
-        {shell::Diagonal, 1, KeyUpRight, 4},
-        {shell::Diagonal, 2, KeyDownRight, 4},
-        {shell::Diagonal, 1, KeyUpLeft, 3},
-        {shell::Diagonal, 2, KeyDownLeft, 3},
-        {shell::Diagonal, 4, KeyUpRight, 1},
-        {shell::Diagonal, 3, KeyUpLeft, 1},
-        {shell::Diagonal, 4, KeyDownLeft, 2},
-        {shell::Diagonal, 3, KeyDownRight, 2},
-        {shell::Diagonal, 4, KeyUp, 4},
+        {screens::Diagonal, 1, KeyUpRight, 4},
+        {screens::Diagonal, 2, KeyDownRight, 4},
+        {screens::Diagonal, 1, KeyUpLeft, 3},
+        {screens::Diagonal, 2, KeyDownLeft, 3},
+        {screens::Diagonal, 4, KeyUpRight, 1},
+        {screens::Diagonal, 3, KeyUpLeft, 1},
+        {screens::Diagonal, 4, KeyDownLeft, 2},
+        {screens::Diagonal, 3, KeyDownRight, 2},
+        {screens::Diagonal, 4, KeyUp, 4},
         // Any other style steers with nothing.
         {0, 4, KeyUp, 4},
     };
     for (const auto& c : cases) {
         FreshGame();
-        shell::SaveData.ControlStyle[1] = c.Style;
+        screens::SaveData.ControlStyle[1] = c.Style;
         LayStraightShip(1, 15, 12, c.Dir, 3);
         QueueKey(1, c.Key);
         CrossingStep(1);
         EXPECT_EQ(Ships[1].Seg[1].Dir, c.Want) << "style " << c.Style << " dir " << c.Dir << " key " << c.Key;
-        EXPECT_EQ(shell::KeyQueue[1].Count, 0) << "the key is used up either way";
+        EXPECT_EQ(screens::KeyQueue[1].Count, 0) << "the key is used up either way";
     }
 }
 
@@ -327,7 +329,7 @@ TEST_F(Movement, OneQueuedKeyPerCrossingFourTurnsComeRound) {
     CrossingStep(1);
     EXPECT_EQ(Ships[1].Seg[1].Dir, 3);
 
-    shell::SaveData.ControlStyle[1] = shell::Relative;
+    screens::SaveData.ControlStyle[1] = screens::Relative;
     std::vector<int16_t> dirs;
     for (int turn = 0; turn < 4; ++turn) {
         PressKey(KeyClockwise);

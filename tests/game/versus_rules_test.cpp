@@ -25,11 +25,13 @@
 #include "support/display.h"
 #include "support/layout_text.h"
 #include "tests/game/game_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
 using namespace game;
 using namespace game_fixture;
+using testing_support::EventLog;
 
 class TwoShips : public ::testing::Test {
 protected:
@@ -143,7 +145,7 @@ TEST_F(TwoShips, BlockLandingUnderAHeadIsEatenThenCrashes) {
         FoodStep(VersusRules);
         EXPECT_EQ(ArenaMap[10][10], 1) << c.Name;
         EXPECT_EQ(ShipLength(1), 6) << c.Name;
-        EXPECT_EQ(Sounds(), std::vector<std::string>{"eat"}) << c.Name;
+        EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>{"eat"}) << c.Name;
         Ships[1].Seg[1].OffX = c.OffX;
         Ships[1].GhostTime = c.Ghost;
         ShipFrame();
@@ -182,7 +184,7 @@ TEST_F(TwoShips, FirstCrossingShipLosesTailFromSharedCell) {
     for (int16_t x = 13; x <= 16; ++x) EXPECT_EQ(ArenaMap[x][10], 2) << x;
     EXPECT_EQ(ShipLength(2), 8);
     EXPECT_EQ(Ships[2].Seg[5].Active, -1);
-    EXPECT_EQ(Sounds(), std::vector<std::string>{"trap"});
+    EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>{"trap"});
     // Under Ghost Drive of either ship nothing is cut.
     FreshGame();
     LayStraightShip(1, 20, 10, 4, 8);
@@ -190,7 +192,7 @@ TEST_F(TwoShips, FirstCrossingShipLosesTailFromSharedCell) {
     Ships[2].GhostTime = 1;
     CrossingStep(1, VersusRules);
     EXPECT_EQ(ShipLength(1), 8);
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EventLog().EffectNames().empty());
 }
 
 // The cut by overlap where two ships share the arena cuts the crossing ship
@@ -240,7 +242,7 @@ TEST_F(TwoShips, CutsAsThePlainScanOfBothShips) {
                     << "seed " << seed << " ship " << q << " segment " << i;
         ASSERT_TRUE(std::equal(&arena[0][0], &arena[0][0] + sizeof(arena) / sizeof(int16_t), &ArenaMap[0][0]))
             << "seed " << seed;
-        ASSERT_EQ(Sounds().size(), static_cast<size_t>(traps)) << "seed " << seed;
+        ASSERT_EQ(EventLog().EffectNames().size(), static_cast<size_t>(traps)) << "seed " << seed;
         ASSERT_EQ(Ships[p].Speed, 2) << "seed " << seed;  // no wall crash at the end
     }
 }
@@ -261,7 +263,7 @@ TEST_F(TwoShips, BothHeadsOnTheFoodBothEatIt) {
     EXPECT_EQ(Ships[1].Score, 0);
     EXPECT_EQ(Ships[2].Score, 0);
     EXPECT_EQ(FloatTexts[1].Active, 0);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"eat", "eat"}));
+    EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"eat", "eat"}));
     EXPECT_EQ(Food.Active, 0);
     EXPECT_EQ(Food.Fade, 6);  // it fades out
 }
@@ -359,7 +361,7 @@ TEST_F(TwoShips, PowerUpActsOnTheTakerAndNamesHim) {
         PowerUpStep(VersusRules);
         EXPECT_EQ(PowerUp.Active, 0) << c.Text;
         EXPECT_EQ(MessageQueue, std::string("P1 Weapon!|") + c.Text);
-        EXPECT_EQ(Sounds(), c.Sounds) << c.Text;
+        EXPECT_EQ(EventLog().EffectNames(), c.Sounds) << c.Text;
         EXPECT_EQ(platform::virt::LastPresented().Pixel(320, 240), 0xFFFFFFu) << c.Text;  // the flash
         const Ship& ship = Ships[c.Player];
         const Fields got{ship.Speed, PendingSpeedUp[c.Player], ship.WeaponTime, ship.GhostTime, ship.Lives,
@@ -401,7 +403,7 @@ TEST_F(TwoShips, TheTwoSpeedUpCountdownsRunSideBySide) {
     EXPECT_EQ(PendingSpeedUp[1], 0);
     EXPECT_EQ(PendingSpeedUp[2], -1);
     EXPECT_EQ(MessageQueue, "P2 Speed Up!|");
-    EXPECT_EQ(Sounds(), std::vector<std::string>{"speed"});
+    EXPECT_EQ(EventLog().EffectNames(), std::vector<std::string>{"speed"});
     CrossingStep(2, VersusRules);
     EXPECT_EQ(Ships[2].Speed, 8);  // at 8 it stays 8
     EXPECT_EQ(PendingSpeedUp[2], 0);
@@ -419,7 +421,7 @@ TEST_F(TwoShips, SecondRulesInTheirOrderForBothShips) {
     Ships[2].GhostTime = 2;
     Ships[1].MultiplierTime = 2;  // never set in a match: no rule runs it down
     RunSecondRules(VersusRules);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"back", "shot", "shot", "counta", "back", "counta"}));
+    EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"back", "shot", "shot", "counta", "back", "counta"}));
     EXPECT_EQ(PowerUp.Life, 1);
     EXPECT_EQ(Shots[1].X, 21);
     EXPECT_EQ(Shots[2].X, 9);
@@ -474,7 +476,7 @@ TEST_F(TwoShips, ShotsHitEitherShipHeadsIncluded) {
     EXPECT_EQ(ArenaMap[8][12], 0);
     EXPECT_EQ(Ships[1].Score, 0);
     EXPECT_EQ(FloatTexts[1].Active, 0);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"shot", "blast"}));
+    EXPECT_EQ(EventLog().EffectNames(), (std::vector<std::string>{"shot", "blast"}));
 }
 
 // A shot where both ships share a cell hits both, and passes over cells where a tail once lay.
@@ -489,7 +491,7 @@ TEST_F(TwoShips, ShotHitsBothShipsOnASharedCell) {
     EXPECT_EQ(Shots[1].Active, 0);
     EXPECT_EQ(Ships[1].Seg[4].Active, 0);
     EXPECT_EQ(Ships[2].Seg[5].Active, 0);
-    const auto sounds = Sounds();
+    const auto sounds = EventLog().EffectNames();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "blast"), 2);
 
     FreshGame();

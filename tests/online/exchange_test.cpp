@@ -13,11 +13,13 @@
 #include "platform/virtual/virtual_peer.h"
 #include "platform/window.h"
 #include "tests/online/online_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using online::ExchangeOutcome;
+using testing_support::EventLog;
 
 // The exchange of the submission and the world tables: Socket, 10000 ms
 // limits, waiting frames, the first block that holds anything but blanks.
@@ -53,9 +55,9 @@ TEST_P(SocketExchanges, EndAsPeerMakes) {
     EXPECT_EQ(outcome, c.Outcome);
     EXPECT_EQ(online::SocketReply, c.Reply);
     EXPECT_EQ(online::SocketErrNumber, c.ErrNumber);
-    EXPECT_NEAR(online_machine::TimeOf("close Socket") - online_machine::TimeOf("connect Socket"), c.Seconds, 0.05);
-    EXPECT_EQ(testing_support::LogEvents("close").size(), 1u);  // closed once, on every path
-    EXPECT_EQ(testing_support::LogEvents("send").size(), c.Outcome == ExchangeOutcome::ConnectFailure ? 0u : 1u);
+    EXPECT_NEAR(EventLog().FirstTime("close Socket") - EventLog().FirstTime("connect Socket"), c.Seconds, 0.05);
+    EXPECT_EQ(EventLog().Events("close").size(), 1u);  // closed once, on every path
+    EXPECT_EQ(EventLog().Events("send").size(), c.Outcome == ExchangeOutcome::ConnectFailure ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,12 +159,12 @@ ExchangeOutcome VersionExchangeNearTheWrap(const std::string& peer) {
 TEST(ExchangeAcrossTheWrap, NeitherEndsEarlyNorWaitsForEver) {
     // The connect phase, then the reply phase, each straddling the wrap at 5 s.
     EXPECT_EQ(VersionExchangeNearTheWrap("connection\nnever\n"), ExchangeOutcome::ConnectFailure);
-    EXPECT_NEAR(online_machine::TimeOf("close"), 15.0, 0.02);
+    EXPECT_NEAR(EventLog().FirstTime("close"), 15.0, 0.02);
     EXPECT_EQ(VersionExchangeNearTheWrap("connection\naccept 3000\nblock 14000 [Version:v2.6.2]\n"),
               ExchangeOutcome::ReplyInTime);
-    EXPECT_NEAR(online_machine::TimeOf("close"), 17.0, 0.02);
+    EXPECT_NEAR(EventLog().FirstTime("close"), 17.0, 0.02);
     EXPECT_EQ(VersionExchangeNearTheWrap("connection\naccept 3000\n"), ExchangeOutcome::ReplyFailed);
-    EXPECT_NEAR(online_machine::TimeOf("close") - online_machine::TimeOf("send"), 15.0, 0.02);
+    EXPECT_NEAR(EventLog().FirstTime("close") - EventLog().FirstTime("send"), 15.0, 0.02);
 }
 
 // The request has its line and the three headers in order, each ended by CR LF, then the empty line.
@@ -180,7 +182,7 @@ TEST(WaitingFrame, ShowsStarsBarsAndStatus50TimesASecond) {
     EXPECT_EQ(page.Pixel(5, 440), 0x999999u);    // the bottom bar's edge
     EXPECT_GT(screen_machine::LitPixelsOutsideRows(page, {{0, 40}, {440, 479}}), 0);
     EXPECT_GT(screen_machine::LitPixelsOutsideRows(page, {{0, 40}, {440, 479}, {0, 234}, {246, 479}}), 50);  // the text
-    const auto presents = testing_support::LogEvents("present");
+    const auto presents = EventLog().Events("present");
     // 0.02 s a frame plus its drawing, which takes no virtual time: 10 s of waiting is just under 500 frames.
     EXPECT_GE(presents.size(), 480u);
     EXPECT_LE(presents.size(), 500u);

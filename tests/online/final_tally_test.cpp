@@ -10,6 +10,7 @@
 #include "tests/online/online_machine.h"
 #include "tests/online/score_frames.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using screen_machine::InputEvent;
 using screen_machine::Key;
 using support::NumberText;
+using testing_support::EventLog;
 
 const std::string Move = "sound vqdat\\sfx\\move.dat";
 
@@ -94,7 +96,7 @@ TEST_P(TallyCount, ShowsCountThenTotal) {
     std::vector<std::string> sounds(c.Shown.size() - 2, Move);
     sounds.insert(sounds.end(), {"sound vqdat\\sfx\\pup.dat", "sound vqdat\\sfx\\score.dat",
                                  "sound vqdat\\sfx\\select.dat"});
-    EXPECT_EQ(screen_machine::Sounds(), sounds);
+    EXPECT_EQ(EventLog().Sounds(), sounds);
     EXPECT_EQ(platform::virt::LastPresented().Pixel(320, 240), 0xFFFFFFu);
 }
 
@@ -121,8 +123,8 @@ class TallyEnding : public ::testing::TestWithParam<EndingCase> {};
 TEST_P(TallyEnding, FreshEnterEnds) {
     const EndingCase& c = GetParam();
     RunTally(c.Score, 0, 0, c.Input);
-    EXPECT_EQ(testing_support::LogEvents(Move).size(), c.MoveSounds);
-    EXPECT_NEAR(online_machine::TimeOf("sound vqdat\\sfx\\select.dat"), c.EndsAt, 0.03);
+    EXPECT_EQ(EventLog().Events(Move).size(), c.MoveSounds);
+    EXPECT_NEAR(EventLog().FirstTime("sound vqdat\\sfx\\select.dat"), c.EndsAt, 0.03);
 }
 
 INSTANTIATE_TEST_SUITE_P(

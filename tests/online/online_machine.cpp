@@ -28,10 +28,4 @@ std::string Run(const std::string& peer, const std::function<void()>& body,
         body, input, until, [connections] { platform::virt::SetPeerScript(connections); }, snapshots);
 }
 
-double TimeOf(const std::string& prefix) {
-    for (const auto& line : platform::virt::Log())
-        if (line.compare(line.find(' ') + 1, prefix.size(), prefix) == 0) return std::stod(line);
-    return -1;
-}
-
 }  // namespace online_machine

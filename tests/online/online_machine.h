@@ -20,7 +20,4 @@ std::string Run(const std::string& peer, const std::function<void()>& body,
                 const std::vector<screen_machine::InputEvent>& input = {}, double until = 60,
                 const std::vector<double>& snapshots = {});
 
-// The virtual time of the first log line whose event starts with prefix; -1 when none.
-double TimeOf(const std::string& prefix);
-
 }  // namespace online_machine

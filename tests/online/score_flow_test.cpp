@@ -20,11 +20,13 @@
 #include "tests/online/online_machine.h"
 #include "tests/online/score_frames.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using screen_machine::InputEvent;
+using testing_support::EventLog;
 
 constexpr int32_t Enter = 13, Escape = 27, Up = 38, Down = 40;
 
@@ -59,8 +61,8 @@ struct Player {
 
 // The local table: entry 1 holds top points under "Old", the rest `others`.
 void SetTable(double top, double others) {
-    for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry)
-        shell::SaveData.HighScores[entry] = {entry == 1 ? "Old" : "Nyrax", entry == 1 ? top : others};
+    for (int16_t entry = 1; entry <= screens::HighScoreCount; ++entry)
+        screens::SaveData.HighScores[entry] = {entry == 1 ? "Old" : "Nyrax", entry == 1 ? top : others};
 }
 
 // Runs the flow for a game score with no bonus; returns how it ended.
@@ -71,11 +73,11 @@ std::string RunFlow(double score, const std::string& peer, const Player& player,
                                player.Looks);
 }
 
-size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }
+size_t Count(const std::string& event) { return EventLog().Events(event).size(); }
 
 std::vector<std::string> Requests() {
     std::vector<std::string> lines;
-    for (const std::string& sent : testing_support::LogEvents("send Socket "))
+    for (const std::string& sent : EventLog().Events("send Socket "))
         lines.push_back(sent.substr(12, sent.find("\\r\\n") - 12));
     return lines;
 }
@@ -121,10 +123,10 @@ TEST(ScoreFlow, NotInTheTopTenNoNameAndNoFadesOffline) {
     Player p;
     p.Press(Enter).Look().Press(Enter).Press(Escape);  // the tally, the local table, NO
     EXPECT_EQ(RunFlow(100, "", p), "activate returned");
-    for (int16_t entry = 2; entry <= 10; ++entry) EXPECT_EQ(shell::SaveData.HighScores[entry].Name, "Nyrax");
+    for (int16_t entry = 2; entry <= 10; ++entry) EXPECT_EQ(screens::SaveData.HighScores[entry].Name, "Nyrax");
     EXPECT_EQ(Count("connect"), 0u);
     EXPECT_EQ(Count("music volume 0"), 1u);  // the fade
-    EXPECT_EQ(testing_support::LogEvents("music play"),
+    EXPECT_EQ(EventLog().Events("music play"),
               std::vector<std::string>{"music play vqdat\\thm\\4.dat looping=1 timer=1"});
     // With no name given, the lowest row holding the total is marked: the old entry 10.
     std::vector<std::pair<std::string, double>> rows(10, {"Nyrax", 100});
@@ -141,9 +143,9 @@ TEST(ScoreFlow, Pilot7IsEnteredSubmittedAndMarkedInBoth) {
     p.Look().Press(Enter).Look().Press(Enter);  // "Score submitted!", the world table
     RunFlow(100, Received + WorldTable("Ace:900|Bo:100|Pilot7:100|:0|:0|:0|:0|:0|:0|:0"), p);
 
-    EXPECT_EQ(shell::SaveData.HighScores[1].Name, "Pilot7");
-    EXPECT_EQ(shell::SaveData.HighScores[1].Score, 100);
-    EXPECT_EQ(shell::SaveData.HighScores[2].Name, "Old");
+    EXPECT_EQ(screens::SaveData.HighScores[1].Name, "Pilot7");
+    EXPECT_EQ(screens::SaveData.HighScores[1].Score, 100);
+    EXPECT_EQ(screens::SaveData.HighScores[2].Name, "Old");
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u);
     const Sent sent = Parse(requests[0]);
@@ -173,7 +175,7 @@ TEST(ScoreFlow, NameEscapedKeepsTableLaterNameGoesOnline) {
     p.Press(Enter).Press(Escape).Press(Enter).Press(Enter)  // tally, no name, local table, YES
         .Type("star pilot").Press(Enter).Press(Enter);      // the name again, the box, the world table
     RunFlow(100, Received + WorldTable("Star Pilot:100|:0|:0|:0|:0|:0|:0|:0|:0|:0"), p, -1);
-    for (int16_t entry = 2; entry <= 10; ++entry) EXPECT_EQ(shell::SaveData.HighScores[entry].Score, 0);
+    for (int16_t entry = 2; entry <= 10; ++entry) EXPECT_EQ(screens::SaveData.HighScores[entry].Score, 0);
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(Parse(requests[0]).Name, "Star%20Pilot");
@@ -208,7 +210,7 @@ TEST(ScoreFlow, RetriesSendTheSameTotalCheckAndClock) {
     }
     EXPECT_EQ(Parse(requests[1]).Name, "Ace");
     EXPECT_EQ(Parse(requests[2]).Name, "Bea");
-    EXPECT_EQ(shell::SaveData.HighScores[1].Name, "Ace");  // the table keeps its entry's name
+    EXPECT_EQ(screens::SaveData.HighScores[1].Name, "Ace");  // the table keeps its entry's name
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(0), 200, 280,
                                     score_frames::MessageBox("Error connecting to server!")));
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(1), 200, 280,
@@ -244,9 +246,9 @@ TEST_P(PasswordDialogue, AsksAndSendsUnseen) {
     for (const std::string& line : platform::virt::Log()) EXPECT_EQ(line.find("ush9"), std::string::npos) << line;
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(0), 200, 280, score_frames::MessageBox(c.Message)));
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(1), 200, 280, score_frames::MessageBox(c.Message)));
-    EXPECT_EQ(shell::MenuOptions.Item[1], std::string("<") + c.FirstItem + ">");
-    EXPECT_EQ(shell::MenuOptions.Item[2], "USE ANOTHER NAME");
-    EXPECT_EQ(shell::MenuOptions.Item[3], "QUIT");
+    EXPECT_EQ(screens::MenuOptions.Item[1], std::string("<") + c.FirstItem + ">");
+    EXPECT_EQ(screens::MenuOptions.Item[2], "USE ANOTHER NAME");
+    EXPECT_EQ(screens::MenuOptions.Item[3], "QUIT");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +285,7 @@ TEST_P(FlowExits, FadeAndAnnounce) {
         EXPECT_EQ(support::MusicFile, "vqdat\\thm\\4.dat");
     }
     // Opened all the same: the main menu shows it open.
-    EXPECT_EQ(shell::IsVersusUnlocked(), -1);
+    EXPECT_EQ(screens::IsVersusUnlocked(), -1);
     EXPECT_TRUE(online::SocketReply.empty());
     EXPECT_EQ(online::SocketErrNumber, 0);
 }
@@ -358,7 +360,7 @@ TEST(ScoreFlow, AGameThatOpensBothGamesAnnouncesVersusFirst) {
     p.Press(Enter).Type("Ace").Press(Enter).Press(Escape)  // tally, name, local table, NO
         .Look(2.5).Press(Enter, 2.5).Look().Press(Enter);  // the two announcements
     RunFlow(10001, "", p);
-    EXPECT_EQ(shell::IsTurboUnlocked(), -1);
+    EXPECT_EQ(screens::IsTurboUnlocked(), -1);
     EXPECT_EQ(Count("sound vqdat\\sfx\\driveby.dat"), 2u);
     const auto announcement = [](const std::string& text) {
         return score_frames::Bars(score_frames::Centred(text, 1, 230, 20, 20));

@@ -18,6 +18,7 @@
 #include "tests/online/online_machine.h"
 #include "tests/online/score_frames.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using online::TableRowList;
 using screen_machine::InputEvent;
 using screen_machine::Key;
+using testing_support::EventLog;
 
 const std::string Select = "sound vqdat\\sfx\\select.dat";
 const std::string Back = "sound vqdat\\sfx\\back.dat";
@@ -141,16 +143,16 @@ class LocalTable : public ::testing::TestWithParam<LocalCase> {};
 // The local table shows the scored rows and marks the lowest row holding the score when its name agrees.
 TEST_P(LocalTable, Marks) {
     const LocalCase& c = GetParam();
-    for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry)
-        shell::SaveData.HighScores[entry] = {c.Table[entry - 1].Name, c.Table[entry - 1].Score};
+    for (int16_t entry = 1; entry <= screens::HighScoreCount; ++entry)
+        screens::SaveData.HighScores[entry] = {c.Table[entry - 1].Name, c.Table[entry - 1].Score};
     online_machine::Run("", [&] { online::ShowScoreTable(c.HighlightScore, 0, c.HighlightName, "bestscores"); },
                         {Key(1, 13)}, 5, {0.5});
     TableRowList rows;
-    for (int16_t entry = 1; entry <= shell::HighScoreCount; ++entry) rows[entry] = shell::SaveData.HighScores[entry];
+    for (int16_t entry = 1; entry <= screens::HighScoreCount; ++entry) rows[entry] = screens::SaveData.HighScores[entry];
     const platform::Surface& page = screen_machine::SnapshotPage(0);
     EXPECT_TRUE(score_frames::Shows(page, 0, 40, Title("YOUR BEST SCORES")));
     EXPECT_TRUE(score_frames::Shows(page, 41, 439, Rows(rows, c.Marked)));
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{Select});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{Select});
 }
 
 const std::vector<Row> Fresh(10, Row{"NYRAX SOFTWARE", 0});
@@ -175,7 +177,7 @@ TEST(WorldTable, ShowsTheServersRowsInOrderWithTotal) {
     game::Ships[1].Score = 1234;
     online_machine::Run(std::string("connection\naccept 50\nblock 100 ") + AToJReply + "\n",
                         [] { online::ShowScoreTable(0, -1, "", "besttotals"); }, {Key(2, 27)}, 5, {1.5});
-    EXPECT_EQ(testing_support::LogEvents("send"),
+    EXPECT_EQ(EventLog().Events("send"),
               std::vector<std::string>{"send Socket GET /vorquill_highscores.php?&table=besttotals HTTP/1.1\\r\\nHost: " +
                                        online::ScoreServerHost +
                                        ":80\\r\\nAccept: text/plain\\r\\nUser-Agent: VORQUILL/2.6.2\\r\\n\\r\\n"});
@@ -186,7 +188,7 @@ TEST(WorldTable, ShowsTheServersRowsInOrderWithTotal) {
     EXPECT_TRUE(score_frames::Shows(page, 41, 439, Rows(rows, 0)));  // TOTAL: 550
     EXPECT_TRUE(online::SocketReply.empty());
     EXPECT_EQ(game::Ships[1].Score, 0);  // the game state was rebuilt
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{Select});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{Select});
 }
 
 // A world table marks the player's row and shows names with braces as they stand.
@@ -219,13 +221,13 @@ TEST_P(WorldTableFailure, Fails) {
     const double snap = c.MessageAt + 0.5;
     online_machine::Run(c.Peer, [] { online::ShowScoreTable(0, -1, "", "latestscores"); },
                         {Key(c.MessageAt + 1, 13)}, c.MessageAt + 3, {snap});
-    EXPECT_NEAR(online_machine::TimeOf(Back), c.MessageAt, 0.05);
-    EXPECT_EQ(screen_machine::Sounds(), (std::vector<std::string>{Back, Select}));  // the box closes with select
+    EXPECT_NEAR(EventLog().FirstTime(Back), c.MessageAt, 0.05);
+    EXPECT_EQ(EventLog().Sounds(), (std::vector<std::string>{Back, Select}));  // the box closes with select
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(0), 200, 280, score_frames::MessageBox(c.Message)));
     EXPECT_TRUE(online::SocketReply.empty());
     EXPECT_EQ(online::SocketErrNumber, 0);
     EXPECT_EQ(game::Ships[1].Score, 1234);  // no table: the game state stays
-    EXPECT_EQ(testing_support::LogEvents("close Socket").size(), 1u);
+    EXPECT_EQ(EventLog().Events("close Socket").size(), 1u);
 }
 
 const char* const Communication = "Error communicating with server!";
@@ -257,8 +259,8 @@ TEST(WorldTable, WaitsWithStatusAndReconnectsAfterAFailure) {
                             online::ShowScoreTable(0, -1, "", "topplayers");
                         },
                         {Key(10.5, 13), Key(16, 13)}, 20, {5, 11.5, 13});
-    EXPECT_EQ(testing_support::LogEvents("connect Socket").size(), 2u);
-    EXPECT_EQ(testing_support::LogEvents("close Socket").size(), 2u);
+    EXPECT_EQ(EventLog().Events("connect Socket").size(), 2u);
+    EXPECT_EQ(EventLog().Events("close Socket").size(), 2u);
     // The status text is drawn with its glyph pass alone.
     const auto glyphsOnly = [](const std::string& status) {
         return score_frames::Bars([status](int32_t dc) {
@@ -268,34 +270,34 @@ TEST(WorldTable, WaitsWithStatusAndReconnectsAfterAFailure) {
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(0), 0, 479, glyphsOnly("CONNECTING..."), true));
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(1), 0, 479, glyphsOnly("CONNECTING..."), true));
     EXPECT_TRUE(score_frames::Shows(screen_machine::SnapshotPage(2), 0, 479, glyphsOnly("WAITING..."), true));
-    EXPECT_EQ(screen_machine::Sounds(), (std::vector<std::string>{Back, Select, Select}));
+    EXPECT_EQ(EventLog().Sounds(), (std::vector<std::string>{Back, Select, Select}));
 }
 
 // A closing key already waiting closes the table after its first frame; other keys leave it open.
 TEST(ScoreTable, AWaitingCloseKeyClosesAfterAFrameOthersDont) {
     online_machine::Run("", [] {
-        shell::LastKeyCode = 32;
+        screens::LastKeyCode = 32;
         online::ShowScoreTable(0, 0, "", "bestscores");
     });
     EXPECT_EQ(platform::virt::PresentCount(), 1);
-    EXPECT_EQ(shell::LastKeyCode, 0);
+    EXPECT_EQ(screens::LastKeyCode, 0);
 
     online_machine::Run("", [] { online::ShowScoreTable(0, 0, "", "bestscores"); },
                         {Key(0.5, 65), Key(0.7, 40), screen_machine::Click(0.9, 1), Key(1.1, 9), Key(2, 27)}, 5);
-    EXPECT_NEAR(online_machine::TimeOf(Select), 2, 0.02);
+    EXPECT_NEAR(EventLog().FirstTime(Select), 2, 0.02);
 }
 
 // A key during the wait does not stop it, but closes the table after its first frame.
 TEST(WorldTable, AKeyInTheWaitClosesTheTableAfterAFrame) {
     online_machine::Run(std::string("connection\naccept 0\nblock 1000 ") + AToJReply + "\n",
                         [] { online::ShowScoreTable(0, -1, "", "bestscores"); }, {Key(0.3, 13)}, 5);
-    const double closed = online_machine::TimeOf("close Socket");
+    const double closed = EventLog().FirstTime("close Socket");
     EXPECT_NEAR(closed, 1.0, 0.05);
     size_t tableFrames = 0;
-    for (const auto& line : platform::virt::Log())
-        if (std::stod(line) >= closed && line.find(" present ") != std::string::npos) ++tableFrames;
+    for (double t : EventLog().Times("present "))
+        if (t >= closed) ++tableFrames;
     EXPECT_EQ(tableFrames, 1u);
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{Select});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{Select});
 }
 
 }  // namespace

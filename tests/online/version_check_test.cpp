@@ -14,21 +14,23 @@
 #include "support/display.h"
 #include "tests/fuzz/version_question_run.h"
 #include "tests/online/online_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using screen_machine::Key;
+using testing_support::EventLog;
 
 const std::string Select = "sound vqdat\\sfx\\select.dat";
 
 TEST(VersionCheck, SendsExactlyTheVersionRequest) {
     online_machine::Run("connection\naccept 0\nblock 0 [Version:v2.6.2]\n", [] { online::CheckForUpdates(); });
-    EXPECT_EQ(testing_support::LogEvents("send"),
+    EXPECT_EQ(EventLog().Events("send"),
               std::vector<std::string>{"send VersionSocket GET /checkversion HTTP/1.1\\r\\nHost: " +
                                        online::ScoreServerHost +
                                        ":80\\r\\nAccept: text/plain\\r\\nUser-Agent: VORQUILL/2.6.2\\r\\n\\r\\n"});
-    EXPECT_EQ(testing_support::LogEvents("connect"),
+    EXPECT_EQ(EventLog().Events("connect"),
               std::vector<std::string>{"connect VersionSocket " + online::ScoreServerHost + ":80"});
 }
 
@@ -45,12 +47,12 @@ class VersionReplies : public ::testing::TestWithParam<ReplyCase> {};
 TEST_P(VersionReplies, ShowNotice) {
     const ReplyCase& c = GetParam();
     const std::string ended = online_machine::Run(c.Peer, [] { online::CheckForUpdates(); }, {Key(20, 27), Key(21, 27)}, 60);
-    const bool shown = !screen_machine::Sounds().empty();
+    const bool shown = !EventLog().Sounds().empty();
     EXPECT_EQ(shown, c.Notice);
     EXPECT_EQ(ended, "activate returned");
-    EXPECT_NEAR(online_machine::TimeOf("close VersionSocket"), c.ClosedAt, 0.03);
+    EXPECT_NEAR(EventLog().FirstTime("close VersionSocket"), c.ClosedAt, 0.03);
     if (!shown) {
-        EXPECT_TRUE(testing_support::LogEvents("present").empty());  // nothing drawn: the start-up screen stays
+        EXPECT_TRUE(EventLog().Events("present").empty());  // nothing drawn: the start-up screen stays
         EXPECT_EQ(online::VersionErrNumber, 0);
     }
 }
@@ -83,9 +85,9 @@ TEST(VersionCheck, NoConnectionGoesOnSilently) {
     for (const auto& [peer, closedAt] : {std::pair{"connection\nnever\n", 15.01}, std::pair{"connection\nrefuse 10061\n", 0.01},
                                          std::pair{"", 0.01}}) {
         online_machine::Run(peer, [] { online::CheckForUpdates(); });
-        EXPECT_NEAR(online_machine::TimeOf("close VersionSocket"), closedAt, 0.02) << peer;
-        EXPECT_TRUE(testing_support::LogEvents("send").empty());
-        EXPECT_TRUE(screen_machine::Sounds().empty());
+        EXPECT_NEAR(EventLog().FirstTime("close VersionSocket"), closedAt, 0.02) << peer;
+        EXPECT_TRUE(EventLog().Events("send").empty());
+        EXPECT_TRUE(EventLog().Sounds().empty());
         EXPECT_EQ(online::VersionErrNumber, 0);
     }
 }
@@ -96,8 +98,8 @@ TEST(VersionCheck, AnEndlessPeerCostsOneBlockAndEndsAtTheLimit) {
     for (int ms = 0; ms < 20000; ms += 5) peer += "block " + std::to_string(ms) + " " + std::string(1000, 'x') + "\\x00\n";
     online_machine::Run(peer, [] { online::CheckForUpdates(); });
     EXPECT_EQ(online::VersionReply.size(), 1001u);  // the last block alone, never the reply so far
-    EXPECT_NEAR(online_machine::TimeOf("close VersionSocket"), 15.01, 0.02);
-    EXPECT_TRUE(screen_machine::Sounds().empty());
+    EXPECT_NEAR(EventLog().FirstTime("close VersionSocket"), 15.01, 0.02);
+    EXPECT_TRUE(EventLog().Sounds().empty());
 }
 
 struct QuestionEnd {
@@ -138,14 +140,6 @@ TEST(VersionCheck, EndsTheSameWithQuietPassesSkipped) {
     }
 }
 
-// The times of the select sounds: the notice's start and its end.
-std::vector<double> SelectTimes() {
-    std::vector<double> times;
-    for (const auto& line : platform::virt::Log())
-        if (line.ends_with(Select)) times.push_back(std::stod(line));
-    return times;
-}
-
 // The update notice ends on Enter or Escape only, and one recorded before it ends it after its first frame.
 TEST(UpdateNotice, EndsOnEnterOrEscapeAnEarlyOneAfterAFrame) {
     struct Case {
@@ -159,18 +153,16 @@ TEST(UpdateNotice, EndsOnEnterOrEscapeAnEarlyOneAfterAFrame) {
         before = c.RecordedBefore;
         online_machine::Run("connection\naccept 0\nblock 0 [Version:v2.6.3]\n",
                             [] {
-                                shell::LastKeyCode = before;
+                                screens::LastKeyCode = before;
                                 online::CheckForUpdates();
                             },
                             c.Keys);
-        const auto selects = SelectTimes();
+        const auto selects = EventLog().Times(Select);  // the notice's start and its end
         ASSERT_GE(selects.size(), 2u);
         if (c.Ends < 0) {
             int frames = 0;  // one frame of the notice
-            for (const auto& line : platform::virt::Log())
-                if (line.find(" present ") != std::string::npos && std::stod(line) >= selects[0] &&
-                    std::stod(line) < selects[1])
-                    ++frames;
+            for (double t : EventLog().Times("present "))
+                if (t >= selects[0] && t < selects[1]) ++frames;
             EXPECT_EQ(frames, 1);
             EXPECT_NEAR(selects[1] - selects[0], 0.04, 0.005);
         } else {
@@ -218,13 +210,13 @@ TEST_P(PlayAnyway, NoQuitsSavingYesAndEscapeGoOn) {
         [] {
             support::DesktopWidth = 1920;  // as the load handler reads them
             support::DesktopHeight = 1080;
-            shell::LoadSaveData();
+            screens::LoadSaveData();
             online::CheckForUpdates();
         },
         input, 60, {});
     EXPECT_EQ(ended, c.Quits ? "quit" : "activate returned");
-    const auto writes = testing_support::LogEvents("file write");
-    const auto displays = testing_support::LogEvents("display");
+    const auto writes = EventLog().Events("file write");
+    const auto displays = EventLog().Events("display");
     if (c.Quits) {
         EXPECT_EQ(writes, std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
         EXPECT_EQ(displays.back(), "display 1920x1080");
@@ -232,9 +224,8 @@ TEST_P(PlayAnyway, NoQuitsSavingYesAndEscapeGoOn) {
         EXPECT_TRUE(writes.empty());
         EXPECT_EQ(displays.back(), "display 640x480");
         // The white flash, the black page, then 1 s.
-        double lastPresent = -1;
-        for (const auto& line : platform::virt::Log())
-            if (line.find(" present ") != std::string::npos) lastPresent = std::stod(line);
+        const std::vector<double> presents = EventLog().Times("present ");
+        const double lastPresent = presents.empty() ? -1 : presents.back();
         EXPECT_NEAR(platform::virt::Now() - lastPresent, 1.04, 0.02);
         EXPECT_EQ(platform::virt::LastPresented().Pixel(320, 240), 0u);
     }

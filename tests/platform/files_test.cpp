@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -43,8 +44,7 @@ TEST_F(Files, PathsMatchWithoutRegardToCase) {
 TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {
     const int32_t file = OpenBinaryFile("vqdat\\sfx\\fresh.dat");
     EXPECT_EQ(BinaryFileLength(file), 0);
-    const uint8_t bytes[2] = {7, 9};
-    WriteBinaryFile(file, 3, bytes, 2);
+    std::ofstream("vqdat/sfx/fresh.dat", std::ios::binary).write("\0\0\0\x07\x09", 5);  // written beside the open file
     uint8_t read[8];
     ReadBinaryFile(file, 0, read, sizeof read);
     const uint8_t expected[8] = {0, 0, 0, 7, 9, 0, 0, 0};
@@ -82,7 +82,7 @@ TEST_F(Files, WritesAndDeletionsAreReportedToTheVirtualLog) {
     testing_support::FreshMachine();
     OverwriteFileStart("vqdat\\sfx\\countA.dat", {1, 2});  // the whole file's size: "c" stays
     DeleteFile("vqdat\\sfx\\counta.dat");
-    EXPECT_EQ(testing_support::LogEvents("file"),
+    EXPECT_EQ(testing_support::EventLog().Events("file"),
               (std::vector<std::string>{"file write vqdat\\sfx\\countA.dat 3", "file delete vqdat\\sfx\\counta.dat"}));
 }
 

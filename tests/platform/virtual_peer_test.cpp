@@ -6,11 +6,13 @@
 #include "platform/peer_script.h"
 #include "platform/tcp_client.h"
 #include "platform/virtual/virtual_peer.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using namespace platform;
+using testing_support::EventLog;
 
 // The peer script reads every line with its escapes and puts the steps in time order.
 TEST(PeerScript, ReadsLinesWithEscapesStepsInTimeOrder) {
@@ -102,10 +104,10 @@ TEST(VirtualPeer, ConnectsThenDeliversBlocksOnTime) {
         CloseSocket(VersionSocket);
         EXPECT_EQ(SocketState(VersionSocket), SocketClosed);
     });
-    EXPECT_EQ(testing_support::LogEvents("connect"), std::vector<std::string>{"connect VersionSocket scores.example:80"});
-    EXPECT_EQ(testing_support::LogEvents("send"),
+    EXPECT_EQ(EventLog().Events("connect"), std::vector<std::string>{"connect VersionSocket scores.example:80"});
+    EXPECT_EQ(EventLog().Events("send"),
               std::vector<std::string>{"send VersionSocket GET / HTTP/1.1\\r\\n\\r\\n"});
-    EXPECT_EQ(testing_support::LogEvents("close"), std::vector<std::string>{"close VersionSocket"});
+    EXPECT_EQ(EventLog().Events("close"), std::vector<std::string>{"close VersionSocket"});
 }
 
 // The virtual peer refuses, never answers, fails beyond the script, resets, and goes quiet when closed.

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(GamePanels, AFiveDigitScoreRunsFromX530To630) {
     game::Ships[1].Score = 88888;
-    game::DrawSoloPanels();
+    play::DrawSoloPanels();
     // The digits' ink lies within their 20-pixel cells from x 530 to 629.
     int32_t left = 640, right = -1;
     for (int32_t x = 400; x < 640; ++x)
@@ -74,7 +74,7 @@ TEST_P(TimerColumn, StandsCentredOnY240) {
     game::Ships[1].MultiplierTime = timers.Multiplier;
     game::Ships[1].WeaponTime = timers.Weapon;
     game::Ships[1].GhostTime = timers.Ghost;
-    game::DrawSoloPanels();
+    play::DrawSoloPanels();
     int32_t y = 41;
     for (const auto& [column, top] : timers.Icons) {
         EXPECT_TRUE(IconAt(column, 616, top)) << "column " << column << " at y " << top;
@@ -106,7 +106,7 @@ TEST_P(SpeedUpGauge, FillsFromTheBottomInItsOutline) {
     const Gauge& gauge = GetParam();
     Fresh(gauge.TimeOfDay);
     game::Ships[1].SpeedUpCountdown = gauge.Countdown;
-    game::DrawSoloPanels();
+    play::DrawSoloPanels();
     EXPECT_EQ(At(9, 200), gauge.Outline);
     EXPECT_EQ(At(21, 200), gauge.Outline);
     EXPECT_EQ(At(15, 139), gauge.Outline);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, SpeedUpGauge,
 // The frame and the margins cover what the play field drew outside the arena.
 TEST_F(GamePanels, FrameAndMarginsCoverDrawingOutsideTheArena) {
     support::FillBox(support::GFXPage, 0, 0, 640, 480, 0xFFFFFF);
-    game::DrawSoloPanels();
+    play::DrawSoloPanels();
     for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{32, 40}, {320, 40}, {608, 440}, {32, 300}, {608, 100}})
         EXPECT_EQ(At(x, y), 0xDDDDDDu) << x << "," << y;
     EXPECT_FALSE(AnyOtherThan(0, 41, 8, 439, Margin));
@@ -149,9 +149,9 @@ struct Digit {
 class CountdownDigit : public GamePanels, public ::testing::WithParamInterface<Digit> {};
 
 TEST_P(CountdownDigit, ShrinksTowardY240) {
-    game::GameSeconds = 1;
-    game::CountZoom = GetParam().Zoom;
-    game::DrawCentreText();
+    play::GameSeconds = 1;
+    play::CountZoom = GetParam().Zoom;
+    play::DrawCentreText();
     EXPECT_TRUE(AnyOtherThan(33, GetParam().Top, 607, GetParam().Bottom, 0));
     EXPECT_FALSE(AnyOtherThan(33, 41, 607, GetParam().Top - 1, 0));
     EXPECT_FALSE(AnyOtherThan(33, GetParam().Bottom + 1, 607, 439, 0));
@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountdownDigit,
                          ::testing::Values(Digit{48, 216, 263}, Digit{20, 230, 249}, Digit{6, 237, 242}));
 
 TEST_F(GamePanels, NoDigitOnceTheZoomHasRunOut) {
-    game::GameSeconds = 2;
-    game::CountZoom = 0;
-    game::DrawCentreText();
+    play::GameSeconds = 2;
+    play::CountZoom = 0;
+    play::DrawCentreText();
     EXPECT_FALSE(AnyOtherThan(0, 0, 639, 479, 0));
 }
 
@@ -172,15 +172,15 @@ TEST_F(GamePanels, NoDigitOnceTheZoomHasRunOut) {
 // is taken in the frame after.
 TEST_F(GamePanels, QueuedMessagesShow128FramesEachInTurn) {
     game::MessageQueue = "Weapon!|";
-    game::GameSeconds = 3;
-    game::DrawCentreText();
-    EXPECT_EQ(game::CurrentMessage, "");
+    play::GameSeconds = 3;
+    play::DrawCentreText();
+    EXPECT_EQ(play::CurrentMessage, "");
     game::MessageQueue += "Ghost Drive!|";
-    game::GameSeconds = 4;
+    play::GameSeconds = 4;
     std::vector<std::string> shown;
     for (int frame = 0; frame < 260; ++frame) {
-        game::DrawCentreText();
-        shown.push_back(game::CurrentMessage);
+        play::DrawCentreText();
+        shown.push_back(play::CurrentMessage);
     }
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Weapon!"), 128);
     EXPECT_EQ(shown[0], "Weapon!");
@@ -193,9 +193,9 @@ TEST_F(GamePanels, QueuedMessagesShow128FramesEachInTurn) {
 
 TEST_F(GamePanels, AMessageIsDrawnOnlyInTheFramesAfterItWasTaken) {
     game::MessageQueue = "Refill!|";
-    game::DrawCentreText();  // taken: nothing drawn yet
+    play::DrawCentreText();  // taken: nothing drawn yet
     EXPECT_FALSE(AnyOtherThan(33, 225, 607, 254, 0));
-    game::DrawCentreText();
+    play::DrawCentreText();
     EXPECT_EQ(AnyOtherThan(33, 225, 607, 254, 0), support::BlinkShows(0.25));
 }
 

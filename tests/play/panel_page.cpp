@@ -21,10 +21,10 @@ void Fresh(double TimeOfDay) {
     support::ScreenWidth = support::DisplayWidth = 640;
     support::ScreenHeight = support::DisplayHeight = 480;
     game::Food = {};
-    game::ResetGameClock();
-    game::GameSeconds = 5;
+    play::ResetGameClock();
+    play::GameSeconds = 5;
     game::MessageQueue.clear();
-    game::ClearMessageDisplay();
+    play::ClearMessageDisplay();
     support::FillBox(support::GFXPage, 0, 0, 640, 480, 0);
 }
 

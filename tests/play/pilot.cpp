@@ -13,6 +13,7 @@
 #include "screens/player_controls.h"
 #include "screens/saved_data.h"
 #include "tests/play/solo_run.h"
+#include "tests/test_support/event_log.h"
 
 namespace pilot {
 
@@ -132,7 +133,7 @@ int16_t Survive(Cell start, int16_t in) {
 }
 
 int32_t FoodsEaten() { return game::ShipLength(1) - 10; }
-bool PowerUpTaken() { return !solo_run::Events("sound vqdat\\sfx\\pup.dat").empty(); }
+bool PowerUpTaken() { return !testing_support::EventLog().Events("sound vqdat\\sfx\\pup.dat").empty(); }
 bool GoalsMet() { return FoodsEaten() >= plan.FoodsToEat && (!plan.TakePowerUp || PowerUpTaken()); }
 
 // Lays out the square when the two cells on the head's left, beyond the next
@@ -162,11 +163,11 @@ int16_t WayOut(Cell next, int16_t in) {
 
 // The key that turns a head moving In to Out, in player 1's control style.
 int16_t TurnKey(int16_t in, int16_t out) {
-    const shell::KeySet& keys = shell::SaveData.PlayerKeys[1];
+    const screens::KeySet& keys = screens::SaveData.PlayerKeys[1];
     const bool other = (alternate++ % 2) != 0;
-    switch (shell::SaveData.ControlStyle[1]) {
-        case shell::Relative: return out == Clockwise(in) ? keys.Clockwise : keys.Anticlockwise;
-        case shell::Diagonal:
+    switch (screens::SaveData.ControlStyle[1]) {
+        case screens::Relative: return out == Clockwise(in) ? keys.Clockwise : keys.Anticlockwise;
+        case screens::Diagonal:
             if (in == 1 || in == 2) {
                 if (out == 4) return other ? keys.DownRight : keys.UpRight;
                 return other ? keys.DownLeft : keys.UpLeft;
@@ -202,12 +203,12 @@ void Quit() {
 void AfterGameFrame() {
     const game::Ship& ship = Ships[1];
     const int32_t drawnSeconds = frames.empty() ? 0 : frames.back().GameSeconds;
-    frames.push_back({platform::virt::PresentCount(), drawnSeconds, game::GameSeconds, game::GameClock, game::CountZoom,
+    frames.push_back({platform::virt::PresentCount(), drawnSeconds, play::GameSeconds, play::GameClock, play::CountZoom,
                       ship.Seg[1].X, ship.Seg[1].Y, ship.Seg[1].Dir, ship.Speed, ship.SpeedUpCountdown,
-                      game::CurrentMessage});
+                      play::CurrentMessage});
     if (!pages.count(drawnSeconds)) pages[drawnSeconds] = platform::virt::LastPresented();
     if (look) look();
-    if (game::GameSeconds < 3 || ship.Speed == 0 || quitting) return;
+    if (play::GameSeconds < 3 || ship.Speed == 0 || quitting) return;
     if (plan.QuitAfterGoals && GoalsMet()) {
         Quit();
         return;
@@ -251,7 +252,7 @@ void Wake() {
     // In the wait that paces a game frame, the frame's end count has just been
     // read, at or after its start count; inside the frame (and in the screens
     // it opens) the end count is the last frame's, before the start count.
-    const bool pacing = game::GameFrameStartCount > 0 && game::GameFrameEndCount >= game::GameFrameStartCount;
+    const bool pacing = play::GameFrameStartCount > 0 && play::GameFrameEndCount >= play::GameFrameStartCount;
     if (pacing && platform::virt::PresentCount() != lastPresent) {
         lastPresent = platform::virt::PresentCount();
         AfterGameFrame();

@@ -16,11 +16,12 @@
 #include "support/layout_text.h"
 #include "tests/play/pilot.h"
 #include "tests/play/solo_run.h"
+#include "tests/test_support/event_log.h"
 #include "tools/headless/state_dump.h"
 
 namespace {
 
-using solo_run::Events;
+using testing_support::EventLog;
 using solo_run::HandedScores;
 
 class SoloGame : public ::testing::Test {
@@ -34,11 +35,6 @@ protected:
         setup.Seed = seed;
         setup.Script = script;
         return solo_run::Run(setup);
-    }
-
-    static double TimeOf(const std::string& event) {
-        const auto found = Events(event);
-        return found.empty() ? -1 : found.front().Time;
     }
 
     static std::vector<pilot::Frame> FramesDrawnAt(int32_t seconds) {
@@ -73,7 +69,7 @@ bool HeadOnOwnBody() {
 // The music faded down to silence and stopped after Time.
 bool MusicFadedOutAfter(double time) {
     bool silent = false;
-    for (const auto& event : Events("music"))
+    for (const auto& event : EventLog().Lines("music"))
         if (event.Time > time && event.What == "music volume 0") silent = true;
         else if (silent && event.What == "music stop") return true;
     return false;
@@ -103,19 +99,19 @@ TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
     for (setup.Seed = 1; setup.Seed <= 12 && !found; ++setup.Seed) {
         if (solo_run::Run(setup) != "activate returned") continue;
         const auto& head = game::Ships[1].Seg[1];
-        found = !Events("sound vqdat\\sfx\\pup.dat").empty() && game::ArenaMap[head.X][head.Y] == 1;
+        found = !EventLog().Lines("sound vqdat\\sfx\\pup.dat").empty() && game::ArenaMap[head.X][head.Y] == 1;
     }
     ASSERT_TRUE(found) << "no seed gave a game with a power-up taken and a crash into a wall";
 
     // The set-up: the build-in, then the countdown with its sounds, and the
     // first game frame starts a game track, played once and looped by the timer.
-    const auto sounds = Events("sound");
+    const auto sounds = EventLog().Lines("sound");
     ASSERT_GE(sounds.size(), 4u);
     EXPECT_EQ(sounds[0].What, "sound vqdat\\sfx\\build.dat");
     EXPECT_EQ(sounds[1].What, "sound vqdat\\sfx\\countA.dat");
     EXPECT_EQ(sounds[2].What, "sound vqdat\\sfx\\countA.dat");
     EXPECT_EQ(sounds[3].What, "sound vqdat\\sfx\\countB.dat");
-    const auto plays = Events("music play");
+    const auto plays = EventLog().Lines("music play");
     ASSERT_FALSE(plays.empty());
     EXPECT_TRUE(plays[0].What == "music play vqdat\\thm\\1.dat looping=0 timer=1" ||
                 plays[0].What == "music play vqdat\\thm\\2.dat looping=0 timer=1" ||
@@ -124,7 +120,7 @@ TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
     EXPECT_LT(plays[0].Time, sounds[1].Time);
 
     // Food eaten and scored, the ship grown by one segment for each.
-    const size_t eaten = Events("sound vqdat\\sfx\\eat.dat").size();
+    const size_t eaten = EventLog().Lines("sound vqdat\\sfx\\eat.dat").size();
     EXPECT_GE(eaten, 1u);
     EXPECT_GT(game::Ships[1].Score, 0);
     EXPECT_GE(game::ShipLength(1), 10 + static_cast<int16_t>(eaten) - 1);  // a shot may cut the tail
@@ -141,7 +137,7 @@ TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
 
     // The crash: the destruction sound, then the music fades out, and the
     // score goes to the score flow.
-    const double crash = Events("sound vqdat\\sfx\\nuke.dat").back().Time;
+    const double crash = EventLog().Lines("sound vqdat\\sfx\\nuke.dat").back().Time;
     EXPECT_EQ(game::Ships[1].Speed, 0);
     EXPECT_TRUE(MusicFadedOutAfter(crash));
     EXPECT_EQ(HandedScores(), std::vector<double>{game::Ships[1].Score});
@@ -156,10 +152,10 @@ TEST_P(WholeGame, EatsTurnsPowerUpAndCrash) {
     EXPECT_EQ(platform::virt::Log(), log);
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlStyles, WholeGame, ::testing::Values(shell::Objective, shell::Relative, shell::Diagonal),
+INSTANTIATE_TEST_SUITE_P(ControlStyles, WholeGame, ::testing::Values(screens::Objective, screens::Relative, screens::Diagonal),
                          [](const auto& info) {
-                             return std::string(info.param == shell::Objective  ? "Objective"
-                                                : info.param == shell::Relative ? "Relative"
+                             return std::string(info.param == screens::Objective  ? "Objective"
+                                                : info.param == screens::Relative ? "Relative"
                                                                                 : "Diagonal");
                          });
 
@@ -171,15 +167,15 @@ TEST_F(SoloGame, AShipThatDrivesASquareCrashesIntoItsOwnBody) {
     const auto& head = game::Ships[1].Seg[1];
     EXPECT_EQ(game::ArenaMap[head.X][head.Y], 0);
     EXPECT_TRUE(HeadOnOwnBody());
-    EXPECT_EQ(Events("sound vqdat\\sfx\\nuke.dat").size(), 1u);
+    EXPECT_EQ(EventLog().Lines("sound vqdat\\sfx\\nuke.dat").size(), 1u);
     EXPECT_TRUE(HandedScores().empty());  // no points, no score flow
 }
 
 // Keys pressed before "Go!" do nothing, and the first key after it turns at the first crossing.
 TEST_F(SoloGame, EarlyKeysDoNothingTheFirstAfterGoTurns) {
     Unsteered();
-    const double go = TimeOf("sound vqdat\\sfx\\countB.dat");
-    const double firstCount = TimeOf("sound vqdat\\sfx\\countA.dat");
+    const double go = EventLog().FirstTime("sound vqdat\\sfx\\countB.dat");
+    const double firstCount = EventLog().FirstTime("sound vqdat\\sfx\\countA.dat");
     ASSERT_GT(firstCount, 0);
 
     // Up and Down in every second of the countdown: the ship runs straight on
@@ -272,7 +268,7 @@ TEST_P(GamePace, TicksOnGameClockFramesOwnCount) {
 
     // Between two presents of the countdown lies the period (the virtual wait
     // ends within a message pass of it).
-    const auto presents = Events("present");
+    const auto presents = EventLog().Lines("present");
     std::vector<double> periods;
     for (size_t i = 1; i < frames.size() && frames[i].GameSeconds < 3; ++i)
         periods.push_back(presents[frames[i].Present - 1].Time - presents[frames[i - 1].Present - 1].Time);
@@ -293,7 +289,7 @@ class PauseAndGoOn : public SoloGame, public ::testing::WithParamInterface<int16
 TEST_P(PauseAndGoOn, ResumesWhereStopped) {
     Unsteered();
     const std::vector<std::string> unpaused = FrameStates();
-    const double escape = TimeOf("sound vqdat\\sfx\\countA.dat") - 0.5;  // the digit 3 shows
+    const double escape = EventLog().FirstTime("sound vqdat\\sfx\\countA.dat") - 0.5;  // the digit 3 shows
 
     bool timerInMenu = false, timerAfter = true;
     float clockInMenu = -1;
@@ -304,13 +300,13 @@ TEST_P(PauseAndGoOn, ResumesWhereStopped) {
     setup.Prepare = [&] {
         platform::virt::RequestTimedCall(escape + 1.0, [&] {
             timerInMenu = platform::IsTimerEnabled(platform::Timer::MusicLoop);
-            clockInMenu = game::GameClock;
+            clockInMenu = play::GameClock;
         });
         platform::virt::RequestTimedCall(escape + 2.0,
                                          [&] { timerAfter = platform::IsTimerEnabled(platform::Timer::MusicLoop); });
     };
     EXPECT_EQ(solo_run::Run(setup), "activate returned");
-    const auto selects = Events("sound vqdat\\sfx\\select.dat");
+    const auto selects = EventLog().Lines("sound vqdat\\sfx\\select.dat");
     ASSERT_FALSE(selects.empty());
     EXPECT_NEAR(selects.front().Time, escape, 0.04);  // the menu opens in the next frame
     EXPECT_TRUE(timerInMenu);
@@ -331,11 +327,11 @@ INSTANTIATE_TEST_SUITE_P(ContinueOrEscape, PauseAndGoOn, ::testing::Values(13, 2
 // QUIT in play without points ends the game without the score flow.
 TEST_F(SoloGame, QuitWithoutPointsSkipsTheScoreFlow) {
     Unsteered();
-    const double escape = TimeOf("sound vqdat\\sfx\\countB.dat") + 0.5;  // the ship on its way
+    const double escape = EventLog().FirstTime("sound vqdat\\sfx\\countB.dat") + 0.5;  // the ship on its way
     char script[100];
     std::snprintf(script, sizeof script, "%.3f key 27\n%.3f key 40\n%.3f key 13\n", escape, escape + 1.0, escape + 1.5);
     EXPECT_EQ(Unsteered(script), "activate returned");
-    const auto nukes = Events("sound vqdat\\sfx\\nuke.dat");
+    const auto nukes = EventLog().Lines("sound vqdat\\sfx\\nuke.dat");
     ASSERT_EQ(nukes.size(), 1u);
     EXPECT_GT(nukes[0].Time, escape + 1.5);
     EXPECT_TRUE(MusicFadedOutAfter(nukes[0].Time));
@@ -348,7 +344,7 @@ TEST_F(SoloGame, QuitWithoutPointsSkipsTheScoreFlow) {
 TEST_F(SoloGame, QuitWithPointsHandsThemToTheScoreFlow) {
     pilot::Fly({1, false, false, true});
     EXPECT_EQ(Unsteered(), "activate returned");
-    EXPECT_EQ(Events("sound vqdat\\sfx\\eat.dat").size(), 1u);
+    EXPECT_EQ(EventLog().Lines("sound vqdat\\sfx\\eat.dat").size(), 1u);
     EXPECT_GT(game::Ships[1].Speed, 0);  // quit, not crashed
     ASSERT_GT(game::Ships[1].Score, 0);
     EXPECT_EQ(HandedScores(), std::vector<double>{game::Ships[1].Score});
@@ -385,13 +381,13 @@ TEST_P(GameMusic, ARandomTrackFollowsItsEnd) {
         for (const char* n : {"1", "2", "3"}) WriteShortTrack(std::string("vqdat/thm/") + n + ".dat", GetParam().Seconds);
     };
     Unsteered();  // for the time of the countdown
-    const double escape = TimeOf("sound vqdat\\sfx\\countA.dat") + 0.5;
+    const double escape = EventLog().FirstTime("sound vqdat\\sfx\\countA.dat") + 0.5;
     char script[100];
     std::snprintf(script, sizeof script, "%.3f key 27\n%.3f key 13\n", escape, escape + 2);
     setup.Script = script;
     solo_run::Run(setup);
-    const auto plays = Events("music play");
-    std::vector<solo_run::Event> once, looped;
+    const auto plays = EventLog().Lines("music play");
+    std::vector<testing_support::LogLine> once, looped;
     for (const auto& play : plays) (play.What.find("looping=0 timer=1") != std::string::npos ? once : looped).push_back(play);
     ASSERT_GE(once.size(), 6u);
     ASSERT_FALSE(looped.empty());  // the loop timer, in the menu
@@ -417,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, GameMusic, ::testing::Values(ShortTrack{0.5, 0.
 // its message queue; once it has returned, they are gone.
 TEST_F(SoloGame, TheStateDumpShowsTheRunningGamesClock) {
     Unsteered();
-    const auto counts = Events("sound vqdat\\sfx\\countA.dat");
+    const auto counts = EventLog().Lines("sound vqdat\\sfx\\countA.dat");
     ASSERT_EQ(counts.size(), 2u);
     const double second1 = (counts[0].Time + counts[1].Time) / 2;  // between the first two ticks
     std::string during, after;

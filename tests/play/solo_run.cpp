@@ -23,15 +23,15 @@ namespace {
 const Setup* current = nullptr;
 
 void PlayOneGame() {
-    shell::LoadSaveData();
-    shell::SaveData.ControlStyle[1] = current->Style;
-    shell::SaveData.ControlStyle[2] = current->Style2;
+    screens::LoadSaveData();
+    screens::SaveData.ControlStyle[1] = current->Style;
+    screens::SaveData.ControlStyle[2] = current->Style2;
     if (current->Prepare) current->Prepare();
     if (current->Versus) {
-        VersusResult() = game::RunVersusGame();
+        VersusResult() = play::RunVersusGame();
     } else {
         game::TurboGame = current->Turbo ? -1 : 0;  // a run stopped in a turbo game leaves it set
-        game::RunSoloGame();
+        play::RunSoloGame();
         game::TurboGame = 0;
     }
     if (current->AfterGame) current->AfterGame();
@@ -42,7 +42,7 @@ void KeyDown(int16_t KeyCode) {
     if (KeyCode == PilotMarkKey)
         pilot::Wake();
     else
-        shell::Form_KeyDown(KeyCode);
+        screens::Form_KeyDown(KeyCode);
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ std::string Run(const Setup& setup) {
     testing_support::FreshMachine(options);
     // The key handler's state as when the program starts: a key time left by an
     // earlier run in this process would swallow a key pressed at the same time of day.
-    shell::LastKeyCode = 0;
-    shell::LastKeyTime = 0;
-    shell::PendingKeyAscii = 0;
+    screens::LastKeyCode = 0;
+    screens::LastKeyTime = 0;
+    screens::PendingKeyAscii = 0;
     std::vector<platform::virt::InputEvent> events;
     std::string error;
     if (!platform::virt::ParseScript(setup.Script, events, error)) ADD_FAILURE() << error;
@@ -75,16 +75,6 @@ std::string Run(const Setup& setup) {
     platform::RunMainWindow(handlers);
     current = nullptr;
     return platform::virt::EndReason();
-}
-
-std::vector<Event> Events(const std::string& Prefix) {
-    std::vector<Event> found;
-    for (const std::string& line : platform::virt::Log()) {
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos || line.compare(blank + 1, Prefix.size(), Prefix) != 0) continue;
-        found.push_back({std::stod(line.substr(0, blank)), line.substr(blank + 1)});
-    }
-    return found;
 }
 
 int16_t& VersusResult() {

@@ -17,10 +17,10 @@ struct Setup {
     uint64_t Seed = 1;
     double Until = 120;                 // virtual seconds before the run is stopped
     std::string Script;                 // input at virtual times
-    int16_t Style = shell::Objective;   // player 1's control style
+    int16_t Style = screens::Objective;   // player 1's control style
     bool Turbo = false;                 // TurboGame set around the game
     bool Versus = false;                // a versus match instead
-    int16_t Style2 = shell::Objective;  // player 2's control style
+    int16_t Style2 = screens::Objective;  // player 2's control style
     std::function<void()> Prepare;      // runs after the save file is loaded
     std::function<void()> AfterGame;    // runs after RunSoloGame has returned
 };
@@ -29,13 +29,6 @@ struct Setup {
 // (which stays until the next run or the end of the process); returns the end reason:
 // "activate returned" once the game has ended, "until" when time ran out.
 std::string Run(const Setup& setup);
-
-// The time and event of every log line whose event starts with Prefix.
-struct Event {
-    double Time = 0;
-    std::string What;
-};
-std::vector<Event> Events(const std::string& Prefix);
 
 // What the last versus match returned.
 int16_t& VersusResult();

@@ -19,12 +19,13 @@
 #include "tests/play/pilot.h"
 #include "tests/play/solo_run.h"
 #include "tests/screens/screen_machine.h"
+#include "tests/test_support/event_log.h"
 #include "tools/headless/state_dump.h"
 
 namespace {
 
 using game::Ships;
-using solo_run::Events;
+using testing_support::EventLog;
 
 constexpr int16_t P1Up = 38, P1Right = 39;  // player 1's arrows that the turns take
 constexpr int16_t P2Down = 83, P2Left = 65;  // player 2's S and A
@@ -49,7 +50,7 @@ private:
     void Look() {
         const auto& log = platform::virt::Log();
         for (; seen_ < log.size(); ++seen_) {
-            const std::string event = log[seen_].substr(log[seen_].find(' ') + 1);
+            const std::string event = testing_support::ParseLogLine(log[seen_]).What;
             if (event == "sound vqdat\\sfx\\nuke.dat") {
                 presentsToBox_ = 17;
                 afterNuke_.clear();
@@ -91,7 +92,7 @@ const std::vector<platform::Surface>& KnownBoxes() {
     static std::vector<platform::Surface> boxes;
     if (boxes.empty())
         for (const auto& text : BoxTextsKnown) {
-            screen_machine::Run([&] { shell::ShowMessageBox(text, 2, -1); }, {screen_machine::Key(0.2, Space)}, 1, {},
+            screen_machine::Run([&] { screens::ShowMessageBox(text, 2, -1); }, {screen_machine::Key(0.2, Space)}, 1, {},
                                 {0.1});
             boxes.push_back(screen_machine::SnapshotPage(0));
         }
@@ -168,7 +169,7 @@ protected:
     int Round() const { return rounds_; }
     // The frame just presented was drawn with GameSeconds at Seconds (no tick
     // nor round reset came between the last frame's end and its drawing).
-    bool DrawnAt(int32_t seconds) const { return previous_ == seconds && game::GameSeconds == seconds; }
+    bool DrawnAt(int32_t seconds) const { return previous_ == seconds && play::GameSeconds == seconds; }
 
     Referee referee_;
 
@@ -177,20 +178,20 @@ private:
         if (firstFrame_ && open)
             for (int16_t x = 2; x <= 35; ++x)
                 for (int16_t y = 2; y <= 24; ++y) game::ArenaMap[x][y] = 0;
-        if (firstFrame_ || (game::GameSeconds < 0 && lastSeconds_ >= 3)) {
+        if (firstFrame_ || (play::GameSeconds < 0 && lastSeconds_ >= 3)) {
             ++rounds_;
             pressed_.clear();
             done_.clear();
         }
         firstFrame_ = false;
         previous_ = lastSeconds_;
-        lastSeconds_ = game::GameSeconds;
+        lastSeconds_ = play::GameSeconds;
         for (size_t i = 0; i < arrangements.size(); ++i)
             if (!done_.count(i) && arrangements[i].When()) {
                 arrangements[i].Do();
                 done_.insert(i);
             }
-        if (game::GameSeconds < 3) return;
+        if (play::GameSeconds < 3) return;
         for (size_t i = 0; i < turns.size(); ++i) {
             const auto& head = Ships[turns[i].Player].Seg[1];
             if (head.X == turns[i].X && head.Y == turns[i].Y && !pressed_.count(i)) {
@@ -211,12 +212,12 @@ private:
 std::function<bool()> HeadEnters(int16_t player, int16_t x, int16_t y) {
     return [=] {
         const auto& head = Ships[player].Seg[1];
-        return game::GameSeconds >= 3 && head.X == x && head.Y == y && head.OffX == 0 && head.OffY == 0;
+        return play::GameSeconds >= 3 && head.X == x && head.Y == y && head.OffX == 0 && head.OffY == 0;
     };
 }
 
 std::function<bool()> AtGo() {
-    return [] { return game::GameSeconds == 3; };
+    return [] { return play::GameSeconds == 3; };
 }
 
 // A power-up fully grown on a cell.
@@ -236,18 +237,13 @@ int LivesShown(const platform::Surface& page, int16_t player) {
 }
 
 // The virtual time of present number N.
-double TimeOfPresent(int32_t n) {
-    for (const auto& present : Events("present "))
-        if (present.What == "present " + std::to_string(n)) return present.Time;
-    return -1;
-}
+double TimeOfPresent(int32_t n) { return EventLog().TimeOfExactly("present " + std::to_string(n)); }
 
 // How many frames were presented between the first Later event and the last
 // Earlier event before it; -1 when there is no such pair.
 int PresentsBetween(const std::string& earlier, const std::string& later) {
     int presents = -1;
-    for (const auto& line : platform::virt::Log()) {
-        const std::string event = line.substr(line.find(' ') + 1);
+    for (const std::string& event : EventLog().Events()) {
         if (event == earlier) presents = 0;
         else if (event == later) return presents;
         else if (presents >= 0 && event.rfind("present ", 0) == 0) ++presents;
@@ -266,7 +262,7 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
     const std::vector<Arrangement> arrangements = {
         // Before the first crash: a wall and debris on the start rows, a block and
         // debris elsewhere, all away from the ships' ways.
-        {[this] { return Round() == 1 && game::GameSeconds == 3; },
+        {[this] { return Round() == 1 && play::GameSeconds == 3; },
          [&] {
              game::ArenaMap[3][7] = 2, game::ArenaMap[33][19] = 1;
              game::ArenaMap[5][10] = 1, game::ArenaMap[6][10] = 2;
@@ -287,7 +283,7 @@ TEST_F(VersusGame, BothShipsLostInEveryRoundEndInATie) {
 
     // The first round counts "3" in silence, then "2", "1" and "Go!" with their
     // sounds; every later round counts "2", "1" and "Go!" after two silent seconds.
-    const auto sounds = Events("sound");
+    const auto sounds = EventLog().Lines("sound");
     std::vector<std::string> counts;
     for (const auto& sound : sounds)
         if (sound.What.find("count") != std::string::npos || sound.What.find("nuke") != std::string::npos)
@@ -351,7 +347,7 @@ TEST_F(VersusGame, PlayerTwoWinsOneTakingExtraLives) {
     std::vector<int> lives;  // player 1's icons as the frames show them
     std::string queued;
     const std::vector<Arrangement> arrangements = {
-        {[this] { return Round() <= 2 && game::GameSeconds == 3; },
+        {[this] { return Round() <= 2 && play::GameSeconds == 3; },
          [] { PlacePowerUp(game::ExtraLifePowerUp, 10, 19); }},
         {HeadEnters(1, 9, 19), [&] {
              lives.push_back(LivesShown(platform::virt::LastPresented(), 1));
@@ -388,7 +384,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
     EXPECT_EQ(Ships[1].Lives, 5);
     EXPECT_EQ(Ships[2].Lives, 5);
 
-    const auto selects = Events("sound vqdat\\sfx\\select.dat");
+    const auto selects = EventLog().Lines("sound vqdat\\sfx\\select.dat");
     ASSERT_FALSE(pilot::Frames().empty());
     ASSERT_GE(selects.size(), 2u);
     EXPECT_LT(selects[0].Time, TimeOfPresent(pilot::Frames().front().Present));  // the menu before the first frame
@@ -396,7 +392,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
 
     // The destruction sound and the fade, the white and the black flash, then
     // the two sounds and the announcement.
-    const auto sounds = Events("sound");
+    const auto sounds = EventLog().Lines("sound");
     std::vector<std::string> tail;
     for (const auto& sound : sounds)
         if (sound.Time > 10.5) tail.push_back(sound.What.substr(sound.What.rfind('\\') + 1));
@@ -406,7 +402,7 @@ TEST_F(VersusGame, QuitFromThePauseMenuIsATie) {
     EXPECT_EQ(pages[16].Pixels, std::vector<uint32_t>(640 * 480, 0xFFFFFFu));
     EXPECT_EQ(pages[17].Pixels, std::vector<uint32_t>(640 * 480, 0u));
     bool faded = false;
-    for (const auto& event : Events("music"))
+    for (const auto& event : EventLog().Lines("music"))
         if (event.Time > 10.5 && event.What == "music volume 0") faded = true;
     EXPECT_TRUE(faded);
 }
@@ -446,7 +442,7 @@ TEST_F(VersusGame, BothHeadsOnTheFoodBothEatItEvenAsOneShipIsLost) {
     EXPECT_EQ(BoxTexts(referee_.Boxes()), std::vector<std::string>{"PLAYER 2 DESTROYED!"});
     EXPECT_EQ(solo_run::VersusResult(), 1);
     EXPECT_TRUE(AnnouncementShows(referee_.Announcement(), "Player 1 Victory!"));
-    EXPECT_EQ(Events("sound vqdat\\sfx\\eat.dat").size(), 2u);
+    EXPECT_EQ(EventLog().Lines("sound vqdat\\sfx\\eat.dat").size(), 2u);
     EXPECT_EQ(game::ShipLength(1), 21);
     EXPECT_EQ(game::ShipLength(2), 7);
     EXPECT_EQ(Ships[1].SpeedUpCountdown, Ships[2].SpeedUpCountdown);
@@ -506,7 +502,7 @@ TEST_F(VersusGame, BlockUnderAHeadIsEatenThenCrashesIt) {
     std::string eaten, reset;
     const std::vector<Arrangement> arrangements = {
         {AtGo(), [] { Ships[1].Lives = 1; }},
-        {[] { return game::GameSeconds >= 3 && Ships[1].Seg[1].X == 9 && Ships[1].Seg[1].OffX == -2; },
+        {[] { return play::GameSeconds >= 3 && Ships[1].Seg[1].X == 9 && Ships[1].Seg[1].OffX == -2; },
          [] { game::Food = {1, 8, 19, -1, 0, 1, 20}; }},
         {[] { return game::ShipLength(1) == 21; }, [&] { eaten = tools::GameStateJson(); }},
     };
@@ -525,13 +521,13 @@ TEST_F(VersusGame, BlockUnderAHeadIsEatenThenCrashesIt) {
 TEST_F(VersusGame, ShotOnAHeadAndNoStrayDigitNextRound) {
     std::vector<int16_t> zooms, lives;
     const std::vector<Arrangement> arrangements = {
-        {[this] { return Round() == 1 && game::GameSeconds == 3; },
+        {[this] { return Round() == 1 && play::GameSeconds == 3; },
          [] { game::Shots[1] = {5, 19, 0, 0, 4, -1}; }},
         {[this] { return Round() == 2; }, [&] {
-             zooms.push_back(game::CountZoom);
+             zooms.push_back(play::CountZoom);
              lives = {Ships[1].Lives, Ships[2].Lives};
          }},
-        {[this] { return Round() == 2 && game::GameSeconds == 0; }, [&] { zooms.push_back(game::CountZoom); }},
+        {[this] { return Round() == 2 && play::GameSeconds == 0; }, [&] { zooms.push_back(play::CountZoom); }},
     };
     ASSERT_EQ(Play({}, arrangements), "activate returned");
     ASSERT_GE(referee_.Boxes().size(), 1u);

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(VersusPanels, TheBottomLineCentresEachColumnOnItsOwnX) {
-    game::DrawVersusPanels();
+    play::DrawVersusPanels();
     const struct {
         int32_t Top, Left, Right;
         double Centre;
@@ -61,7 +61,7 @@ TEST_F(VersusPanels, TheBottomLineCentresEachColumnOnItsOwnX) {
 TEST_F(VersusPanels, LivesStandInTheTopMarginFromEachSide) {
     game::Ships[1].Lives = 5;
     game::Ships[2].Lives = 2;
-    game::DrawVersusPanels();
+    play::DrawVersusPanels();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(AnyOtherThan(16 + 24 * i, 16, 31 + 24 * i, 31, Margin)) << "player 1, life " << i;
         EXPECT_EQ(AnyOtherThan(608 - 24 * i, 16, 623 - 24 * i, 31, Margin), i <= 2) << "player 2, life " << i;
@@ -77,7 +77,7 @@ TEST_F(VersusPanels, EachPlayerHasAGaugeAndTimersInHisOwnMargin) {
     game::Ships[1].GhostTime = 7;  // alone: at the head of the list
     game::Ships[2].WeaponTime = 3;
     game::Ships[2].GhostTime = 9;  // second, 30 px lower
-    game::DrawVersusPanels();
+    play::DrawVersusPanels();
     // The gauges: full on the left up to y 140, half on the right from y 240.
     EXPECT_NE(At(15, 140), Margin);
     EXPECT_EQ(At(625, 239), Margin);
@@ -95,7 +95,7 @@ TEST_F(VersusPanels, EachPlayerHasAGaugeAndTimersInHisOwnMargin) {
     game::Ships[2] = game::Ships[1];
     game::Ships[2].SpeedUpCountdown = 200;
     support::FillBox(support::GFXPage, 0, 0, 640, 480, 0);
-    game::DrawVersusPanels();
+    play::DrawVersusPanels();
     for (int32_t y = 139; y < 440; ++y)
         for (int32_t x = 0; x < 30; ++x) ASSERT_EQ(At(x, y), At(610 + x, y)) << x << "," << y;
 }

@@ -15,6 +15,7 @@
 #include "tests/screens/screen_machine.h"
 #include "tests/support/error_expect.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Menu {
 
 // The options "A", "B", ... unless the test filled its own.
 void FillLetters(int16_t count) {
-    for (int16_t i = 1; i <= 10; ++i) shell::MenuOptions.Item[i] = i <= count ? Letters[i] : "";
+    for (int16_t i = 1; i <= 10; ++i) screens::MenuOptions.Item[i] = i <= count ? Letters[i] : "";
 }
 
 // The test font, and the title scene in one grey so that masked and unmasked
@@ -60,7 +61,7 @@ std::string RunMenu(const Menu& menu, const std::vector<InputEvent>& input, doub
     result = -99;
     return screen_machine::Run(
         [] {
-            result = shell::ChoiceMenu(shell::MenuOptions, current.Count, current.DefaultChoice, current.MarkedItem,
+            result = screens::ChoiceMenu(screens::MenuOptions, current.Count, current.DefaultChoice, current.MarkedItem,
                                        current.Title, current.ShowLogo, current.KeepBackdrop, current.ShowBars,
                                        current.ShowVersion);
         },
@@ -71,7 +72,7 @@ std::string RunMenu(const Menu& menu, const std::vector<InputEvent>& input, doub
 std::vector<int> WrappedItems(int16_t count) {
     std::vector<int> wrapped;
     for (int i = 1; i <= count; ++i) {
-        const std::string& item = shell::MenuOptions.Item[i];
+        const std::string& item = screens::MenuOptions.Item[i];
         if (item.size() >= 2 && item.front() == '<' && item.back() == '>') wrapped.push_back(i);
     }
     return wrapped;
@@ -91,7 +92,7 @@ class MenuStart : public ::testing::TestWithParam<StartCase> {};
 // 280 - 15 x 7 = 175 down, 30 apart, each centred on x 320.
 TEST_P(MenuStart, StartsOnTheClampedDefault) {
     FillLetters(7);
-    shell::MenuAngle = 0;
+    screens::MenuAngle = 0;
     Menu menu;
     menu.Count = 7;
     menu.DefaultChoice = GetParam().DefaultChoice;
@@ -99,7 +100,7 @@ TEST_P(MenuStart, StartsOnTheClampedDefault) {
 
     const int16_t selected = GetParam().Selected;
     EXPECT_EQ(result, selected);
-    EXPECT_EQ(shell::MenuOptions.Item[selected], std::string("<") + Letters[selected] + ">");
+    EXPECT_EQ(screens::MenuOptions.Item[selected], std::string("<") + Letters[selected] + ">");
     EXPECT_EQ(WrappedItems(7), std::vector<int>{selected});
     EXPECT_EQ(platform::virt::PresentCount(), 1);
     EXPECT_EQ(FindColour(platform::virt::LastPresented(), MarkerOf('<')), (Spot{290, 175 + 30 * (selected - 1) + 16}));
@@ -135,8 +136,8 @@ TEST_P(MenuKeys, MoveAndEnd) {
     ASSERT_EQ(RunMenu(menu, c.Input), "activate returned");
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(WrappedItems(4), std::vector<int>{c.WrappedAtEnd});
-    EXPECT_EQ(screen_machine::Sounds(), c.Sounds);
-    EXPECT_EQ(shell::LastKeyCode, 0);
+    EXPECT_EQ(testing_support::EventLog().Sounds(), c.Sounds);
+    EXPECT_EQ(screens::LastKeyCode, 0);
 }
 
 const std::string MoveSound = "sound vqdat\\sfx\\move.dat";
@@ -182,21 +183,21 @@ TEST(ChoiceMenu, EarlierKeysAreForgottenOtherKeysStayWaiting) {
     FillLetters(3);
     const std::string end = screen_machine::Run(
         [] {
-            shell::LastKeyCode = Enter;  // pressed before the menu appeared
-            shell::PendingKeyAscii = 'x';
-            shell::ChoiceMenu(shell::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
+            screens::LastKeyCode = Enter;  // pressed before the menu appeared
+            screens::PendingKeyAscii = 'x';
+            screens::ChoiceMenu(screens::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
         },
         {Key(0.2, 'Q')}, 1.0, &TestPictures);
     EXPECT_EQ(end, "until");  // the old Enter chose nothing
-    EXPECT_EQ(shell::PendingKeyAscii, 0);
-    EXPECT_EQ(shell::LastKeyCode, 'Q');  // a key the menu does not know is left for the caller
-    EXPECT_TRUE(screen_machine::Sounds().empty());
+    EXPECT_EQ(screens::PendingKeyAscii, 0);
+    EXPECT_EQ(screens::LastKeyCode, 'Q');  // a key the menu does not know is left for the caller
+    EXPECT_TRUE(testing_support::EventLog().Sounds().empty());
 }
 
 TEST(ChoiceMenu, ACountOutsideTheTenPlacesIsASubscriptError) {
     FillLetters(10);
     for (int16_t count : {0, 11, -1})
-        ExpectRunTimeError(9, [&] { shell::ChoiceMenu(shell::MenuOptions, count, 1, 0, "", 0, 0, 0, 0); });
+        ExpectRunTimeError(9, [&] { screens::ChoiceMenu(screens::MenuOptions, count, 1, 0, "", 0, 0, 0, 0); });
 }
 
 // ---------------------------------------------------------------------------
@@ -212,12 +213,12 @@ class MenuWobble : public ::testing::TestWithParam<WobbleCase> {};
 // to the left, up, right and back; the angle is 4 less after each frame.
 TEST_P(MenuWobble, TheColumnSitsOnItsCircle) {
     FillLetters(3);
-    shell::MenuAngle = GetParam().Angle;
+    screens::MenuAngle = GetParam().Angle;
     Menu menu;  // three options: rows from 235
     ASSERT_EQ(RunMenu(menu, {Key(0.01, Enter)}), "activate returned");
     EXPECT_EQ(FindColour(platform::virt::LastPresented(), MarkerOf('<')),
               (Spot{290 + GetParam().Dx, 235 + GetParam().Dy}));
-    EXPECT_EQ(shell::MenuAngle, GetParam().Angle - 4);
+    EXPECT_EQ(screens::MenuAngle, GetParam().Angle - 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, MenuWobble,
@@ -231,14 +232,14 @@ INSTANTIATE_TEST_SUITE_P(Angles, MenuWobble,
 
 TEST(ChoiceMenu, TheNextMenuCirclesOnFromWhereTheLastStopped) {
     FillLetters(3);
-    shell::MenuAngle = 0;
+    screens::MenuAngle = 0;
     static int32_t firstMenuFrames = 0;
     const std::string end = screen_machine::Run(
         [] {
-            shell::ChoiceMenu(shell::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
+            screens::ChoiceMenu(screens::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
             firstMenuFrames = platform::virt::PresentCount();
             FillLetters(3);
-            shell::ChoiceMenu(shell::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
+            screens::ChoiceMenu(screens::MenuOptions, 3, 1, 0, "", 0, 0, 0, 0);
         },
         {Key(1.34, Enter)}, 1.5, &TestPictures, {1.37});  // the snapshot: the second menu's first frame
     EXPECT_EQ(end, "until");
@@ -268,7 +269,7 @@ bool IsFramePixel(uint32_t pixel) { return pixel != 0 && (pixel & 0xFFFF00) == 0
 // when it carries "<" ">" and x 310 without them.
 TEST_P(MenuMark, FramesByStoredLength) {
     FillLetters(3);
-    shell::MenuAngle = 0;
+    screens::MenuAngle = 0;
     Menu menu;
     menu.DefaultChoice = GetParam().DefaultChoice;
     menu.MarkedItem = GetParam().MarkedItem;
@@ -331,10 +332,10 @@ class LockedOption : public ::testing::TestWithParam<LockedCase> {};
 // Over the grey title scene a masked glyph shows its colours exactly, an
 // unmasked one ORs them onto the grey.
 TEST_P(LockedOption, CentredByVisibleTextNoMask) {
-    shell::MenuAngle = 0;
+    screens::MenuAngle = 0;
     FillLetters(0);
-    shell::MenuOptions.Item[1] = "SOLO GAME";
-    shell::MenuOptions.Item[2] = LockedTurbo;
+    screens::MenuOptions.Item[1] = "SOLO GAME";
+    screens::MenuOptions.Item[2] = LockedTurbo;
     Menu menu;
     menu.Count = 2;
     menu.DefaultChoice = GetParam().DefaultChoice;
@@ -367,10 +368,10 @@ INSTANTIATE_TEST_SUITE_P(States, LockedOption,
 
 // The "PLAY ANYWAY?" form: only the title and the options on black.
 TEST(ChoiceMenu, FlagsOffDrawOnlyTitleAndOptionsOnBlack) {
-    shell::MenuAngle = 0;
+    screens::MenuAngle = 0;
     FillLetters(0);
-    shell::MenuOptions.Item[1] = "YES";
-    shell::MenuOptions.Item[2] = "NO";
+    screens::MenuOptions.Item[1] = "YES";
+    screens::MenuOptions.Item[2] = "NO";
     Menu menu;
     menu.Count = 2;
     menu.Title = "PLAY ANYWAY?";

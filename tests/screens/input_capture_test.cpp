@@ -26,9 +26,9 @@ double runUntil = 0;
 void ScreenLoop() {
     while (platform::virt::Now() < runUntil) {
         platform::ProcessMessages();
-        if (shell::LastKeyCode != 0) {
-            recorded.push_back({platform::virt::Now(), shell::LastKeyCode});
-            shell::LastKeyCode = 0;
+        if (screens::LastKeyCode != 0) {
+            recorded.push_back({platform::virt::Now(), screens::LastKeyCode});
+            screens::LastKeyCode = 0;
         }
     }
 }
@@ -40,17 +40,17 @@ void RunInput(const std::vector<InputEvent>& events, double until = 1.0, double 
     options.TimeOfDay = timeOfDay;
     testing_support::FreshMachine(options);
     for (const InputEvent& event : events) platform::virt::Schedule(event);
-    shell::LastKeyCode = 0;
-    shell::LastKeyTime = 0;
-    shell::PendingKeyAscii = 0;
-    shell::ClearKeyQueue(1);
-    shell::ClearKeyQueue(2);
+    screens::LastKeyCode = 0;
+    screens::LastKeyTime = 0;
+    screens::PendingKeyAscii = 0;
+    screens::ClearKeyQueue(1);
+    screens::ClearKeyQueue(2);
     recorded.clear();
     runUntil = until;
     platform::WindowHandlers handlers;
-    handlers.KeyDown = &shell::Form_KeyDown;
-    handlers.KeyPress = &shell::Form_KeyPress;
-    handlers.MouseDown = &shell::Form_MouseDown;
+    handlers.KeyDown = &screens::Form_KeyDown;
+    handlers.KeyPress = &screens::Form_KeyPress;
+    handlers.MouseDown = &screens::Form_MouseDown;
     handlers.Activate = &ScreenLoop;
     platform::RunMainWindow(handlers);
 }
@@ -66,16 +66,16 @@ std::vector<int32_t> RecordedKeys() {
 }
 
 std::vector<int16_t> Queue(int16_t player) {
-    const shell::PlayerKeyQueue& queue = shell::KeyQueue[player];
+    const screens::PlayerKeyQueue& queue = screens::KeyQueue[player];
     return std::vector<int16_t>(queue.Keys + 1, queue.Keys + 1 + queue.Count);
 }
 
 // Both players in a style, with the first run's key sets.
 void SetPlayers(int16_t style1, int16_t style2) {
-    shell::SaveData.ControlStyle[1] = style1;
-    shell::SaveData.ControlStyle[2] = style2;
-    shell::SaveData.PlayerKeys[1] = {38, 40, 37, 39, 105, 103, 99, 97, 102, 100};
-    shell::SaveData.PlayerKeys[2] = {87, 83, 65, 68, 79, 85, 190, 77, 76, 74};
+    screens::SaveData.ControlStyle[1] = style1;
+    screens::SaveData.ControlStyle[2] = style2;
+    screens::SaveData.PlayerKeys[1] = {38, 40, 37, 39, 105, 103, 99, 97, 102, 100};
+    screens::SaveData.PlayerKeys[2] = {87, 83, 65, 68, 79, 85, 190, 77, 76, 74};
 }
 
 TEST(InputCapture, OneKeyPer0_15sUnlessTheClockPassedMidnight) {
@@ -115,18 +115,18 @@ TEST(InputCapture, AQueueHoldsTheFirstTwoSteeringKeysOldestFirst) {
     EXPECT_EQ(Queue(2), std::vector<int16_t>{});
     EXPECT_EQ(RecordedKeys(), std::vector<int32_t>{37});
 
-    EXPECT_EQ(shell::TakeQueuedKey(1), 37);
+    EXPECT_EQ(screens::TakeQueuedKey(1), 37);
     EXPECT_EQ(Queue(1), std::vector<int16_t>{38});
-    shell::Form_KeyDown(39);  // room again
+    screens::Form_KeyDown(39);  // room again
     EXPECT_EQ(Queue(1), (std::vector<int16_t>{38, 39}));
-    EXPECT_EQ(shell::TakeQueuedKey(1), 38);
-    EXPECT_EQ(shell::TakeQueuedKey(1), 39);
-    EXPECT_EQ(shell::TakeQueuedKey(1), 0);
-    EXPECT_EQ(shell::TakeQueuedKey(2), 0);
+    EXPECT_EQ(screens::TakeQueuedKey(1), 38);
+    EXPECT_EQ(screens::TakeQueuedKey(1), 39);
+    EXPECT_EQ(screens::TakeQueuedKey(1), 0);
+    EXPECT_EQ(screens::TakeQueuedKey(2), 0);
 
-    shell::Form_KeyDown(87);
-    shell::Form_KeyDown(38);
-    shell::ClearKeyQueue(1);
+    screens::Form_KeyDown(87);
+    screens::Form_KeyDown(38);
+    screens::ClearKeyQueue(1);
     EXPECT_EQ(Queue(1), std::vector<int16_t>{});
     EXPECT_EQ(Queue(2), std::vector<int16_t>{87});
 }
@@ -153,8 +153,8 @@ TEST(InputCapture, OnlyTheStylesKeysQueueButAllReachTheScreens) {
 
 TEST(InputCapture, AKeyBoundForBothPlayersIsQueuedForBoth) {
     SetPlayers(1, 1);
-    shell::SaveData.PlayerKeys[1].Left = 65;
-    shell::SaveData.PlayerKeys[2].Right = 65;
+    screens::SaveData.PlayerKeys[1].Left = 65;
+    screens::SaveData.PlayerKeys[2].Right = 65;
     RunInput({Key(0.01, 65)});
     EXPECT_EQ(Queue(1), std::vector<int16_t>{65});
     EXPECT_EQ(Queue(2), std::vector<int16_t>{65});
@@ -166,8 +166,8 @@ TEST(InputCapture, AKeyBoundForBothPlayersIsQueuedForBoth) {
 
     // Player 2 steering RELATIVE does not take it.
     SetPlayers(1, 2);
-    shell::SaveData.PlayerKeys[1].Left = 65;
-    shell::SaveData.PlayerKeys[2].Right = 65;
+    screens::SaveData.PlayerKeys[1].Left = 65;
+    screens::SaveData.PlayerKeys[2].Right = 65;
     RunInput({Key(0.01, 65)});
     EXPECT_EQ(Queue(1), std::vector<int16_t>{65});
     EXPECT_EQ(Queue(2), std::vector<int16_t>{});
@@ -175,17 +175,17 @@ TEST(InputCapture, AKeyBoundForBothPlayersIsQueuedForBoth) {
 
 TEST(InputCapture, OnlyOneTypedCharacterWaits) {
     RunInput({Char(0.01, 'A'), Char(0.011, 'B')});
-    EXPECT_EQ(shell::PendingKeyAscii, 'A');
+    EXPECT_EQ(screens::PendingKeyAscii, 'A');
     EXPECT_TRUE(recorded.empty());  // typing is not a key for the screens
 
-    shell::PendingKeyAscii = 0;  // taken by the text editor
-    shell::Form_KeyPress('C');
-    EXPECT_EQ(shell::PendingKeyAscii, 'C');
+    screens::PendingKeyAscii = 0;  // taken by the text editor
+    screens::Form_KeyPress('C');
+    EXPECT_EQ(screens::PendingKeyAscii, 'C');
 }
 
 TEST(InputCapture, LeftAndRightButtonsAreKeys1And2OthersNothing) {
     SetPlayers(1, 1);
-    shell::SaveData.PlayerKeys[1].Up = 1;  // a mouse button bound as a steering key
+    screens::SaveData.PlayerKeys[1].Up = 1;  // a mouse button bound as a steering key
     const struct {
         int32_t Button;
         std::vector<int32_t> Recorded;
@@ -197,7 +197,7 @@ TEST(InputCapture, LeftAndRightButtonsAreKeys1And2OthersNothing) {
         EXPECT_EQ(Queue(1), c.Queued) << c.Button;
         EXPECT_EQ(Queue(2), std::vector<int16_t>{}) << c.Button;
         if (c.Recorded.empty()) {
-            EXPECT_EQ(shell::LastKeyTime, 0) << c.Button;
+            EXPECT_EQ(screens::LastKeyTime, 0) << c.Button;
         }
     }
     // A middle click does not start the guard: a key right after it is recorded.

@@ -13,6 +13,7 @@
 #include "support/display.h"
 #include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using screen_machine::FindColour;
 using screen_machine::InputEvent;
 using screen_machine::Key;
 using screen_machine::Spot;
+using testing_support::EventLog;
 
 constexpr int32_t Enter = 13, Escape = 27, Space = 32, Up = 38;
 constexpr uint32_t CallerGrey = 0x404040;
@@ -50,7 +52,7 @@ TEST(FadeFromWhite, StepsFromWhiteToBlackInSixteenPresents) {
     static double returnedAt = 0;
     ASSERT_EQ(screen_machine::Run(
                   [] {
-                      shell::FadeFromWhite();
+                      screens::FadeFromWhite();
                       returnedAt = platform::virt::Now();
                   },
                   {}, 5, &TestPicturesOnGrey, midSteps),
@@ -74,7 +76,7 @@ const std::string ThreeLines = std::string(25, 'B') + " " + std::string(25, 'C')
 
 TEST(MessageBox, DrawsBoxAndWrappedTextOverTheCallersPicture) {
     static int16_t key = 0;
-    ASSERT_EQ(screen_machine::Run([] { key = shell::ShowMessageBox(ThreeLines, 2, 0); }, {Key(0.05, Escape)}, 5,
+    ASSERT_EQ(screen_machine::Run([] { key = screens::ShowMessageBox(ThreeLines, 2, 0); }, {Key(0.05, Escape)}, 5,
                                   &TestPicturesOnGrey),
               "activate returned");
     EXPECT_EQ(key, Escape);
@@ -113,12 +115,12 @@ TEST_P(MessageBoxKeys, FirstKeyClosesAndIsReturned) {
         static int16_t key = 0;
         static int16_t flashNow = 0;
         flashNow = flash;
-        ASSERT_EQ(screen_machine::Run([] { key = shell::ShowMessageBox("PRESS A KEY", 2, flashNow); },
+        ASSERT_EQ(screen_machine::Run([] { key = screens::ShowMessageBox("PRESS A KEY", 2, flashNow); },
                                       {GetParam().Input}, 5, &TestPicturesOnGrey),
                   "activate returned");
         EXPECT_EQ(key, GetParam().Key);
-        EXPECT_EQ(shell::LastKeyCode, 0);
-        EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
+        EXPECT_EQ(screens::LastKeyCode, 0);
+        EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
         // Frames at 0, 0.0101, ..., 0.1010; the key at 0.105 is seen after the 11th.
         EXPECT_EQ(platform::virt::PresentCount(), flash ? 12 : 11);
         EXPECT_EQ(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF), flash != 0) << "flash " << flash;
@@ -137,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys,
 TEST(MessageBox, EarlierKeysAndTypedCharactersDoNotCloseIt) {
     const std::string end = screen_machine::Run(
         [] {
-            shell::LastKeyCode = Enter;  // recorded before the box appeared
-            shell::ShowMessageBox("WAIT", 2, -1);
+            screens::LastKeyCode = Enter;  // recorded before the box appeared
+            screens::ShowMessageBox("WAIT", 2, -1);
         },
         {Char(0.2, 'x')}, 1.0, &TestPicturesOnGrey);
     EXPECT_EQ(end, "until");
-    EXPECT_TRUE(screen_machine::Sounds().empty());
+    EXPECT_TRUE(EventLog().Sounds().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -151,8 +153,8 @@ TEST(MessageBox, EarlierKeysAndTypedCharactersDoNotCloseIt) {
 // under the top bar, so that what each frame draws over them shows.
 void StarsForTheAnnouncement() {
     TestPicturesOnGrey();
-    for (int i = 1; i <= game::StarCount; ++i) {
-        game::Star& star = game::Stars[i];
+    for (int i = 1; i <= support::StarCount; ++i) {
+        support::Star& star = support::Stars[i];
         star.Angle = 0;
         star.Speed = i <= 100 ? 1 : 15;
         star.Radius = i <= 100 ? 10 : 104;
@@ -160,7 +162,7 @@ void StarsForTheAnnouncement() {
 }
 
 TEST(Announcement, DrawsStarsTextAndBarsAndClosesOnEnter) {
-    ASSERT_EQ(screen_machine::Run([] { shell::ShowAnnouncement("TIE!"); }, {Key(0.05, Enter)}, 5,
+    ASSERT_EQ(screen_machine::Run([] { screens::ShowAnnouncement("TIE!"); }, {Key(0.05, Enter)}, 5,
                                   &StarsForTheAnnouncement, {0.005}),
               "activate returned");
     const platform::Surface& first = screen_machine::SnapshotPage(0);
@@ -174,8 +176,8 @@ TEST(Announcement, DrawsStarsTextAndBarsAndClosesOnEnter) {
     EXPECT_EQ(FindColour(first, MarkerOf('T')), (Spot{280, 230}));
     EXPECT_EQ(first.Pixel(0, 100), 0u);  // the caller's picture is cleared away
 
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
-    EXPECT_EQ(shell::LastKeyCode, 0);
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
+    EXPECT_EQ(screens::LastKeyCode, 0);
     EXPECT_TRUE(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF));
 }
 
@@ -190,11 +192,11 @@ class AnnounceKeys : public ::testing::TestWithParam<AnnouncementCase> {};
 
 TEST_P(AnnounceKeys, EnterEscapeSpaceClose) {
     const std::string end =
-        screen_machine::Run([] { shell::ShowAnnouncement("TURBO GAME UNLOCKED!"); }, GetParam().Input, 1.0,
+        screen_machine::Run([] { screens::ShowAnnouncement("TURBO GAME UNLOCKED!"); }, GetParam().Input, 1.0,
                             &TestPicturesOnGrey);
     EXPECT_EQ(end, GetParam().Closes ? "activate returned" : "until");
-    EXPECT_EQ(shell::LastKeyCode, GetParam().KeyLeft);
-    EXPECT_EQ(screen_machine::Sounds().size(), GetParam().Closes ? 1u : 0u);
+    EXPECT_EQ(screens::LastKeyCode, GetParam().KeyLeft);
+    EXPECT_EQ(EventLog().Sounds().size(), GetParam().Closes ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,31 +215,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Announcement, AnEnterWaitingFromBeforeClosesItAfterOneFrame) {
     ASSERT_EQ(screen_machine::Run(
                   [] {
-                      shell::FadeFromWhite();
-                      shell::ShowAnnouncement("VERSUS GAME UNLOCKED!");
+                      screens::FadeFromWhite();
+                      screens::ShowAnnouncement("VERSUS GAME UNLOCKED!");
                   },
                   {Key(0.3, Enter)}, 5, &TestPicturesOnGrey),
               "activate returned");
     EXPECT_EQ(platform::virt::PresentCount(), 16 + 1 + 1);  // the fade, one frame, the flash
-    EXPECT_EQ(screen_machine::Sounds(), std::vector<std::string>{SelectSound});
+    EXPECT_EQ(EventLog().Sounds(), std::vector<std::string>{SelectSound});
     EXPECT_TRUE(AllOneColour(platform::virt::LastPresented(), 0xFFFFFF));
 }
 
 // A star on the field's edge stays; one step further it starts again within
 // 100 units of (160, 120).
 TEST(Announcement, EdgeStarsStayAndThoseBeyondRestartNearCentre) {
-    static game::Star afterOne[3], afterTwo[3];
+    static support::Star afterOne[3], afterTwo[3];
     ASSERT_EQ(screen_machine::Run(
                   [] {
                       // Speed 1 moves one unit a frame: star 1 reaches x 320, star 2 y 240.
-                      game::Stars[1] = {0, 0, 1, 90, 159};
-                      game::Stars[2] = {0, 0, 1, 180, 119};
-                      shell::LastKeyCode = Enter;  // one frame
-                      shell::ShowAnnouncement("");
-                      for (int i = 1; i <= 2; ++i) afterOne[i] = game::Stars[i];
-                      shell::LastKeyCode = Enter;
-                      shell::ShowAnnouncement("");
-                      for (int i = 1; i <= 2; ++i) afterTwo[i] = game::Stars[i];
+                      support::Stars[1] = {0, 0, 1, 90, 159};
+                      support::Stars[2] = {0, 0, 1, 180, 119};
+                      screens::LastKeyCode = Enter;  // one frame
+                      screens::ShowAnnouncement("");
+                      for (int i = 1; i <= 2; ++i) afterOne[i] = support::Stars[i];
+                      screens::LastKeyCode = Enter;
+                      screens::ShowAnnouncement("");
+                      for (int i = 1; i <= 2; ++i) afterTwo[i] = support::Stars[i];
                   },
                   {}, 5, &TestPicturesOnGrey),
               "activate returned");

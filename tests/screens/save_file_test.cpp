@@ -22,12 +22,14 @@
 #include "screens/scoreboard.h"
 #include "shell/startup.h"
 #include "tests/test_support/address_space_limit.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using shell::SaveData;
+using screens::SaveData;
+using testing_support::EventLog;
 
 // Builds a save file's bytes by hand, little-endian as the file stores them.
 struct FileBytes {
@@ -112,7 +114,7 @@ protected:
             SaveData.PlayerKeys[p] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
         }
         for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"junk", 99};
-        shell::UpdateCheckOff = -1;
+        screens::UpdateCheckOff = -1;
     }
     static void ExpectDefaults() {
         const int16_t keys[3][10] = {{}, {38, 40, 37, 39, 105, 103, 99, 97, 102, 100}, {87, 83, 65, 68, 79, 85, 190, 77, 76, 74}};
@@ -124,10 +126,10 @@ protected:
             EXPECT_EQ(SaveData.HighScores[e].Name, Nyrax) << "entry " << e;
             EXPECT_EQ(SaveData.HighScores[e].Score, 0) << "entry " << e;
         }
-        EXPECT_EQ(shell::UpdateCheckOff, 0);
+        EXPECT_EQ(screens::UpdateCheckOff, 0);
     }
     static void ExpectKeys(int player, const int16_t (&expected)[10]) {
-        const shell::KeySet& k = SaveData.PlayerKeys[player];
+        const screens::KeySet& k = SaveData.PlayerKeys[player];
         const int16_t actual[10] = {k.Up,        k.Down,     k.Left,     k.Right,     k.UpRight,
                                     k.UpLeft,    k.DownRight, k.DownLeft, k.Clockwise, k.Anticlockwise};
         for (int i = 0; i < 10; ++i) EXPECT_EQ(actual[i], expected[i]) << "player " << player << " key " << i;
@@ -137,16 +139,16 @@ protected:
 
 TEST_F(SaveFile, FirstRunGivesDefaultsEmptyFileAndSaves288Bytes) {
     Scramble();
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     ExpectDefaults();
     EXPECT_TRUE(Exists("vqdat/sav/Save.dat"));
     EXPECT_EQ(Read().size(), 0u);
-    EXPECT_TRUE(testing_support::LogEvents("file").empty());  // creating it empty writes nothing
+    EXPECT_TRUE(EventLog().Events("file").empty());  // creating it empty writes nothing
 
-    shell::SaveSaveData();
+    screens::SaveSaveData();
     EXPECT_EQ(Read().size(), 288u);
     EXPECT_EQ(Read(), DefaultFile());
-    EXPECT_EQ(testing_support::LogEvents("file"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    EXPECT_EQ(EventLog().Events("file"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});  // no temporary file stays behind
 }
 
@@ -160,7 +162,7 @@ TEST_F(SaveFile, AnotherVersionGivesDefaultsAndStaysUntouched) {
     for (const Bytes& bytes : foreign) {
         Write(bytes);
         Scramble();
-        shell::LoadSaveData();
+        screens::LoadSaveData();
         ExpectDefaults();
         EXPECT_EQ(Read(), bytes);
     }
@@ -177,9 +179,9 @@ TEST_F(SaveFile, TheUpdateCheckIsOffOnlyForExactlyMinusOne) {
         for (int i = 0; i < 10; ++i) file.Entry("AB", 1);
         file.Out.insert(file.Out.end(), c.Flag.begin(), c.Flag.end());
         Write(file.Out);
-        shell::UpdateCheckOff = 7;
-        shell::LoadSaveData();
-        EXPECT_EQ(shell::UpdateCheckOff, c.Off) << int(c.Flag.empty() ? -1 : c.Flag[0]);
+        screens::UpdateCheckOff = 7;
+        screens::LoadSaveData();
+        EXPECT_EQ(screens::UpdateCheckOff, c.Off) << int(c.Flag.empty() ? -1 : c.Flag[0]);
     }
 }
 
@@ -194,12 +196,12 @@ void SetUnusualRecord() {
     const char* names[] = {"", "ANNA", "B0B 7", "ABCDEFGHIJKLMNO", "Z", "x y", "Q", "", "LONGER NAME 123", "ME"};
     const double scores[] = {12345, 999.5, 3, 0, 2147483647, 7, 6, 5, 4, 0.25};
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {names[e - 1], scores[e - 1]};
-    shell::UpdateCheckOff = -1;
+    screens::UpdateCheckOff = -1;
 }
 
 TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
     SetUnusualRecord();
-    shell::SaveSaveData();
+    screens::SaveSaveData();
 
     FileBytes expected;
     expected.Words({210, 3, 2}).Words({1, 2, 300, -4, 5, 6, 7, 8, 9, 10}).Words({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
@@ -208,8 +210,8 @@ TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
     EXPECT_EQ(Read(), expected.Out);
 
     Scramble();
-    shell::LoadSaveData();
-    const shell::SaveRecord loaded = SaveData;
+    screens::LoadSaveData();
+    const screens::SaveRecord loaded = SaveData;
     SetUnusualRecord();
     EXPECT_EQ(loaded.ControlStyle[1], 3);
     EXPECT_EQ(loaded.ControlStyle[2], 2);
@@ -218,19 +220,19 @@ TEST_F(SaveFile, EveryFieldIsWrittenInItsPlaceAndReadsBackTheSame) {
         EXPECT_EQ(loaded.HighScores[e].Name, SaveData.HighScores[e].Name) << e;
         EXPECT_EQ(loaded.HighScores[e].Score, SaveData.HighScores[e].Score) << e;
     }
-    EXPECT_EQ(shell::UpdateCheckOff, -1);
+    EXPECT_EQ(screens::UpdateCheckOff, -1);
 }
 
 TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAndLoadBackExactly) {
-    shell::LoadSaveData();  // the default settings
+    screens::LoadSaveData();  // the default settings
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"ABCDEFGHIJKLMNO", 100.0 * e};
-    shell::SaveSaveData();
+    screens::SaveSaveData();
     const Bytes before = Read();
     ASSERT_EQ(before.size(), 148u + 150u);
 
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"AB", 50.0 * e};
-    shell::UpdateCheckOff = -1;
-    shell::SaveSaveData();
+    screens::UpdateCheckOff = -1;
+    screens::SaveSaveData();
     const Bytes after = Read();
     FileBytes fresh;
     fresh.Head();
@@ -241,13 +243,13 @@ TEST_F(SaveFile, ShorterNamesLeaveTheOldTailAndLoadBackExactly) {
     EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(before.begin() + 168, before.end()));
 
     Scramble();
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     for (int e = 1; e <= 10; ++e) {
         EXPECT_EQ(SaveData.HighScores[e].Name, "AB");
         EXPECT_EQ(SaveData.HighScores[e].Score, 50.0 * e);
     }
-    EXPECT_EQ(shell::UpdateCheckOff, -1);
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(screens::UpdateCheckOff, -1);
+    EXPECT_EQ(EventLog().Events("file write"),
               (std::vector<std::string>{"file write vqdat\\sav\\Save.dat 298", "file write vqdat\\sav\\Save.dat 298"}));
 }
 
@@ -261,11 +263,11 @@ TEST_F(SaveFile, TheFileIsFoundAndReplacedWithoutRegardToCase) {
     for (int e = 1; e <= 10; ++e) file.Entry("CASE", e);
     Write(file.Word(0).Out, "VQDat/SAV/save.DAT");
 
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     EXPECT_EQ(SaveData.ControlStyle[2], 3);
     EXPECT_EQ(SaveData.HighScores[10].Name, "CASE");
     SaveData.HighScores[1].Name = "CASF";
-    shell::SaveSaveData();
+    screens::SaveSaveData();
     EXPECT_EQ(Read("VQDat/SAV/save.DAT")[51], 'F');
     EXPECT_FALSE(Exists("VQDat/SAV/Save.dat"));
 }
@@ -277,19 +279,19 @@ TEST_F(SaveFile, DamagedNamesReadAsDocumented) {
     negative.Head().Word(-5).Score(777);
     for (int e = 2; e <= 10; ++e) negative.Entry("OK", e);
     Write(negative.Word(-1).Out);
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     EXPECT_EQ(SaveData.HighScores[1].Name, "");
     EXPECT_EQ(SaveData.HighScores[1].Score, 777);
     EXPECT_EQ(SaveData.HighScores[10].Name, "OK");
     EXPECT_EQ(SaveData.HighScores[10].Score, 10);
-    EXPECT_EQ(shell::UpdateCheckOff, -1);
+    EXPECT_EQ(screens::UpdateCheckOff, -1);
 
     // A name that runs past the end reads as the bytes that are there; everything after it is 0.
     FileBytes pastEnd;
     pastEnd.Head().Entry("FIRST", 5).Word(32767).Text("AB");
     Write(pastEnd.Out);
     Scramble();
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     EXPECT_EQ(SaveData.HighScores[1].Name, "FIRST");
     EXPECT_EQ(SaveData.HighScores[2].Name, "AB");
     EXPECT_EQ(SaveData.HighScores[2].Score, 0);
@@ -297,7 +299,7 @@ TEST_F(SaveFile, DamagedNamesReadAsDocumented) {
         EXPECT_EQ(SaveData.HighScores[e].Name, "") << e;
         EXPECT_EQ(SaveData.HighScores[e].Score, 0) << e;
     }
-    EXPECT_EQ(shell::UpdateCheckOff, 0);
+    EXPECT_EQ(screens::UpdateCheckOff, 0);
     EXPECT_EQ(SaveData.PlayerKeys[2].Anticlockwise, 74);
 }
 
@@ -319,14 +321,14 @@ TEST_F(SaveFile, ScoresNoGameCanProduceReadAsZero) {
         for (int e = 2; e <= 10; ++e) file.Entry("OK", 100.0 * e);
         Write(file.Word(-1).Out);
         Scramble();
-        shell::LoadSaveData();
+        screens::LoadSaveData();
         SCOPED_TRACE(c.Stored);
         EXPECT_EQ(SaveData.HighScores[1].Name, "DAMAGED");
         EXPECT_EQ(SaveData.HighScores[1].Score, c.Loaded);
         for (int e = 2; e <= 10; ++e) EXPECT_EQ(SaveData.HighScores[e].Score, 100.0 * e) << e;
-        EXPECT_EQ(shell::UpdateCheckOff, -1);
+        EXPECT_EQ(screens::UpdateCheckOff, -1);
         if (c.Loaded + 5400 <= INT32_MAX) {  // the unlock tests answer where they raised an overflow
-            EXPECT_EQ(shell::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);
+            EXPECT_EQ(screens::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);
         }
     }
 }
@@ -361,7 +363,7 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
     for (const auto& c : cases) {
         Write(Bytes(full.Out.begin(), full.Out.begin() + static_cast<std::ptrdiff_t>(c.Length)));
         Scramble();
-        shell::LoadSaveData();
+        screens::LoadSaveData();
         SCOPED_TRACE("cut at " + std::to_string(c.Length));
         EXPECT_EQ(SaveData.ControlStyle[1], 2);
         EXPECT_EQ(SaveData.ControlStyle[2], c.Style2);
@@ -370,19 +372,19 @@ TEST_F(SaveFile, AFileCutShortGivesZerosForWhatIsMissing) {
         EXPECT_EQ(SaveData.HighScores[1].Name, c.Name1);
         EXPECT_EQ(SaveData.HighScores[1].Score, c.Score1);
         EXPECT_EQ(SaveData.HighScores[10].Name, c.Name10);
-        EXPECT_EQ(shell::UpdateCheckOff, c.Flag);
+        EXPECT_EQ(screens::UpdateCheckOff, c.Flag);
     }
     // Every other cut loads too, and loading never writes.
     for (size_t length = 2; length < full.Out.size(); ++length) {
         const Bytes cut(full.Out.begin(), full.Out.begin() + static_cast<std::ptrdiff_t>(length));
         Write(cut);
-        shell::LoadSaveData();
+        screens::LoadSaveData();
         EXPECT_EQ(Read(), cut);
         size_t held = 0;
         for (int e = 1; e <= 10; ++e) held += SaveData.HighScores[e].Name.size();
         EXPECT_LE(held, length) << length;
     }
-    EXPECT_TRUE(testing_support::LogEvents("file").empty());
+    EXPECT_TRUE(EventLog().Events("file").empty());
 }
 
 // Saving over a foreign file of 64 MiB copies its tail in bounded pieces: the
@@ -398,10 +400,10 @@ TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
         ASSERT_EQ(pwrite(fd, end, 3, size - 3), 3);  // the bytes between are a hole that reads as 0
         close(fd);
     }
-    shell::LoadSaveData();  // a foreign version: the defaults
+    screens::LoadSaveData();  // a foreign version: the defaults
     {
         const testing_support::AddressSpaceLimit limit(16 << 20);
-        EXPECT_EQ(ErrorOf(&shell::SaveSaveData), 0);
+        EXPECT_EQ(ErrorOf(&screens::SaveSaveData), 0);
     }
     const int fd = open("vqdat/sav/Save.dat", O_RDONLY);
     ASSERT_GE(fd, 0);
@@ -417,7 +419,7 @@ TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
     EXPECT_EQ(middle, Bytes(4, 0));
     EXPECT_EQ(end, (Bytes{'E', 'N', 'D'}));
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(EventLog().Events("file write"),
               std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(size)});
 }
 
@@ -425,10 +427,10 @@ TEST_F(SaveFile, SavingOverAHugeFileKeepsItsTailInBoundedMemory) {
 TEST_F(SaveFile, TheReplacedFileKeepsItsPermissions) {
     for (const mode_t mode : {0400, 0600, 0640, 0664}) {
         Write(DefaultFile());
-        shell::LoadSaveData();
+        screens::LoadSaveData();
         ASSERT_EQ(chmod("vqdat/sav/Save.dat", mode), 0);
         SaveData.HighScores[1] = {"ME", 1234};
-        shell::SaveSaveData();
+        screens::SaveSaveData();
         struct stat st;
         ASSERT_EQ(stat("vqdat/sav/Save.dat", &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
@@ -468,15 +470,15 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
     old.Head();
     for (int e = 1; e <= 10; ++e) old.Entry("ABCDEFGHIJKLMNO", 10.0 * e);
     Write(old.Word(0).Text("TAIL").Out);
-    shell::LoadSaveData();
+    screens::LoadSaveData();
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"AB", 50.0 * e};
-    shell::UpdateCheckOff = -1;
+    screens::UpdateCheckOff = -1;
 
     ASSERT_EQ(chmod("vqdat/sav", 0555), 0);
     int32_t error;
     {
         const WithoutRootsFilePowers plainUser;
-        error = ErrorOf(&shell::SaveSaveData);
+        error = ErrorOf(&screens::SaveSaveData);
     }
     chmod("vqdat/sav", 0755);
     EXPECT_EQ(error, 0);
@@ -490,7 +492,7 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
     EXPECT_EQ(Bytes(after.begin(), after.begin() + 168), fresh.Out);
     EXPECT_EQ(Bytes(after.begin() + 168, after.end()), Bytes(old.Out.begin() + 168, old.Out.end()));
     EXPECT_EQ(FilesInSav(), std::vector<std::string>{"Save.dat"});
-    EXPECT_EQ(testing_support::LogEvents("file write"),
+    EXPECT_EQ(EventLog().Events("file write"),
               std::vector<std::string>{"file write vqdat\\sav\\Save.dat " + std::to_string(old.Out.size())});
 
     // Where the save file cannot be written either, the save fails as before.
@@ -498,7 +500,7 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
     chmod("vqdat/sav/Save.dat", 0444);
     {
         const WithoutRootsFilePowers plainUser;
-        error = ErrorOf(&shell::SaveSaveData);
+        error = ErrorOf(&screens::SaveSaveData);
     }
     chmod("vqdat/sav", 0755);
     EXPECT_EQ(error, platform::err::PermissionDenied);
@@ -507,17 +509,17 @@ TEST_F(SaveFile, AFolderThatTakesNoNewFileIsSavedInPlace) {
 
 TEST_F(SaveFile, AMissingFolderIsPathNotFoundOnLoadAndSave) {
     rmdir("vqdat/sav");
-    EXPECT_EQ(ErrorOf(&shell::LoadSaveData), platform::err::PathNotFound);
-    EXPECT_EQ(ErrorOf(&shell::SaveSaveData), platform::err::PathNotFound);
+    EXPECT_EQ(ErrorOf(&screens::LoadSaveData), platform::err::PathNotFound);
+    EXPECT_EQ(ErrorOf(&screens::SaveSaveData), platform::err::PathNotFound);
     EXPECT_FALSE(Exists("vqdat/sav"));
 }
 
 TEST_F(SaveFile, AMissingSaveFolderAtStartUpEndsInTheErrorBox) {
     rmdir("vqdat/sav");
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
-    handlers.Activate = [] { shell::RunGuarded(&shell::LoadSaveData); };
+    handlers.Activate = [] { shell::RunGuarded(&screens::LoadSaveData); };
     platform::RunMainWindow(handlers);
-    const auto boxes = testing_support::LogEvents("msgbox");
+    const auto boxes = EventLog().Events("msgbox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("(#76)"), std::string::npos) << boxes[0];
 }
@@ -525,14 +527,14 @@ TEST_F(SaveFile, AMissingSaveFolderAtStartUpEndsInTheErrorBox) {
 TEST_F(SaveFile, ResettingScoresTouchesNeitherSettingsNorFile) {
     Write(DefaultFile());
     SetUnusualRecord();
-    shell::ResetHighScores();
+    screens::ResetHighScores();
     for (int e = 1; e <= 10; ++e) {
         EXPECT_EQ(SaveData.HighScores[e].Name, Nyrax);
         EXPECT_EQ(SaveData.HighScores[e].Score, 0);
     }
     EXPECT_EQ(SaveData.ControlStyle[1], 3);
     EXPECT_EQ(SaveData.PlayerKeys[1].Left, 300);
-    EXPECT_EQ(shell::UpdateCheckOff, -1);
+    EXPECT_EQ(screens::UpdateCheckOff, -1);
     EXPECT_EQ(Read(), DefaultFile());
 }
 
@@ -569,8 +571,8 @@ TEST(Scoreboard, GamesOpenAt10000And20000OfTheRoundedTotal) {
     for (const auto& c : cases) {
         SetScores({});
         for (size_t i = 0; i < c.Scores.size(); ++i) SaveData.HighScores[i + 1].Score = c.Scores[i];
-        EXPECT_EQ(shell::IsVersusUnlocked(), c.Versus) << c.Scores[0];
-        EXPECT_EQ(shell::IsTurboUnlocked(), c.Turbo) << c.Scores[0];
+        EXPECT_EQ(screens::IsVersusUnlocked(), c.Versus) << c.Scores[0];
+        EXPECT_EQ(screens::IsTurboUnlocked(), c.Turbo) << c.Scores[0];
     }
 }
 
@@ -578,7 +580,7 @@ TEST(Scoreboard, ATotalBeyond32BitsIsAnOverflow) {
     const double bad[] = {2147483648.0, -2147483650.0, NAN, INFINITY};
     for (double score : bad) {
         SetScores({1, score});
-        for (auto test : {&shell::IsVersusUnlocked, &shell::IsTurboUnlocked}) {
+        for (auto test : {&screens::IsVersusUnlocked, &screens::IsTurboUnlocked}) {
             try {
                 test();
                 ADD_FAILURE() << score;
@@ -588,7 +590,7 @@ TEST(Scoreboard, ATotalBeyond32BitsIsAnOverflow) {
         }
     }
     SetScores({2147483647.0});
-    EXPECT_EQ(shell::IsTurboUnlocked(), -1);
+    EXPECT_EQ(screens::IsTurboUnlocked(), -1);
 }
 
 TEST(Scoreboard, SortingPutsHighestFirstAndKeepsTiesInOrder) {
@@ -605,7 +607,7 @@ TEST(Scoreboard, SortingPutsHighestFirstAndKeepsTiesInOrder) {
     };
     for (const auto& c : cases) {
         for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {std::to_string(e), c.Scores[static_cast<size_t>(e - 1)]};
-        shell::SortHighScores();
+        screens::SortHighScores();
         std::vector<int> order;
         for (int e = 1; e <= 10; ++e) order.push_back(std::stoi(SaveData.HighScores[e].Name));
         EXPECT_EQ(order, c.Order);

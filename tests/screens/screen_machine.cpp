@@ -47,9 +47,9 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
     options.TimeOfDay = timeOfDay;
     options.StartTickCount = startTickCount;
     testing_support::FreshMachine(options);
-    shell::LastKeyCode = 0;  // as when the program starts
-    shell::LastKeyTime = 0;
-    shell::PendingKeyAscii = 0;
+    screens::LastKeyCode = 0;  // as when the program starts
+    screens::LastKeyTime = 0;
+    screens::PendingKeyAscii = 0;
     for (const InputEvent& event : input) platform::virt::Schedule(event);
     for (double t : snapshots) platform::virt::RequestSnapshot(t);
     screenBody = body;
@@ -57,9 +57,9 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
     platform::WindowHandlers handlers;
     handlers.Load = &Load;
     handlers.Activate = &Activate;
-    handlers.KeyDown = &shell::Form_KeyDown;
-    handlers.KeyPress = &shell::Form_KeyPress;
-    handlers.MouseDown = &shell::Form_MouseDown;
+    handlers.KeyDown = &screens::Form_KeyDown;
+    handlers.KeyPress = &screens::Form_KeyPress;
+    handlers.MouseDown = &screens::Form_MouseDown;
     handlers.SocketDataArrival = socketArrival;
     handlers.SocketError = socketError;
     platform::RunMainWindow(handlers);
@@ -98,8 +98,6 @@ int32_t LitPixelsOutsideRows(const platform::Surface& page, const std::vector<st
     }
     return lit;
 }
-
-std::vector<std::string> Sounds() { return testing_support::LogEvents("sound "); }
 
 void PlainTitleScene(uint32_t colour) {
     for (int32_t y = 0; y < 480; ++y)

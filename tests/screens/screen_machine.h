@@ -48,9 +48,6 @@ Spot FindColour(const platform::Surface& page, uint32_t colour);
 // The pixels of the page outside the given rows that are not black.
 int32_t LitPixelsOutsideRows(const platform::Surface& page, const std::vector<std::pair<int32_t, int32_t>>& rows);
 
-// The sound effects played, in order.
-std::vector<std::string> Sounds();
-
 // Fills the title scene (frame 1 of Screens) with one colour.
 void PlainTitleScene(uint32_t colour);
 

@@ -13,6 +13,7 @@
 #include "screens/text_editor.h"
 #include "tests/screens/screen_machine.h"
 #include "tests/support/font_fixture.h"
+#include "tests/test_support/event_log.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int16_t masked = 0;
 std::string RunEditor(const std::vector<InputEvent>& input, double until = 20,
                       const std::vector<double>& snapshots = {}, double timeOfDay = 43200) {
     result = "(none)";
-    return screen_machine::Run([] { result = shell::EditText("ENTER YOUR NAME!", masked); }, input, until,
+    return screen_machine::Run([] { result = screens::EditText("ENTER YOUR NAME!", masked); }, input, until,
                                &font_fixture::Install, snapshots, timeOfDay);
 }
 
@@ -79,9 +80,9 @@ TEST_P(Editing, GivesTrimmedCapitals) {
     masked = 0;
     ASSERT_EQ(RunEditor(Typing(GetParam().Keys)), "activate returned");
     EXPECT_EQ(result, GetParam().Result);
-    EXPECT_EQ(screen_machine::Sounds(), GetParam().Sounds);
-    EXPECT_EQ(shell::LastKeyCode, 0);
-    EXPECT_EQ(shell::PendingKeyAscii, 0);
+    EXPECT_EQ(testing_support::EventLog().Sounds(), GetParam().Sounds);
+    EXPECT_EQ(screens::LastKeyCode, 0);
+    EXPECT_EQ(screens::PendingKeyAscii, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,9 +119,9 @@ TEST(TextEditor, ACharacterOrKeyFromBeforeTheEditorIsForgotten) {
     static std::string text;
     ASSERT_EQ(screen_machine::Run(
                   [] {
-                      shell::PendingKeyAscii = 'z';
-                      shell::LastKeyCode = Enter;
-                      text = shell::EditText("ENTER YOUR NAME!", 0);
+                      screens::PendingKeyAscii = 'z';
+                      screens::LastKeyCode = Enter;
+                      text = screens::EditText("ENTER YOUR NAME!", 0);
                   },
                   Typing("ab\n"), 20, &font_fixture::Install),
               "activate returned");
@@ -207,17 +208,17 @@ TEST(TextEditor, StarsFlyOutOfTheirCentreAndStartAgainNearIt) {
     static int16_t smallest = 0, largest = 0;
     ASSERT_EQ(screen_machine::Run(
                   [] {
-                      for (int i = 1; i <= game::StarCount; ++i) {
+                      for (int i = 1; i <= support::StarCount; ++i) {
                           // Straight left, speed 1: x 0 after the first frame.
-                          game::Stars[i] = {0, 0, 1, 270, 159};
+                          support::Stars[i] = {0, 0, 1, 270, 159};
                       }
-                      game::Stars[1] = {0, 0, 1, 90, 10};  // straight right: (171, 105) after one frame
-                      shell::EditText("ENTER YOUR NAME!", 0);
+                      support::Stars[1] = {0, 0, 1, 90, 10};  // straight right: (171, 105) after one frame
+                      screens::EditText("ENTER YOUR NAME!", 0);
                       smallest = 1000;
                       largest = -1000;
-                      for (int i = 2; i <= game::StarCount; ++i) {
-                          smallest = std::min(smallest, game::Stars[i].Radius);
-                          largest = std::max(largest, game::Stars[i].Radius);
+                      for (int i = 2; i <= support::StarCount; ++i) {
+                          smallest = std::min(smallest, support::Stars[i].Radius);
+                          largest = std::max(largest, support::Stars[i].Radius);
                       }
                   },
                   // Escape is seen after the third frame.

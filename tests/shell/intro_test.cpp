@@ -22,6 +22,7 @@
 #include "support/layout_text.h"
 #include "support/music.h"
 #include "support/rounding.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 #include "tools/png/png_file.h"
 
@@ -32,6 +33,7 @@ using platform::virt::InputEvent;
 using platform::virt::InputKind;
 using support::SRCAND;
 using support::SRCPAINT;
+using testing_support::EventLog;
 
 // ---- Frames and presents -------------------------------------------------
 
@@ -68,8 +70,8 @@ int PresentOfFrame(int f) { return f + 1 + (f >= Frame(2, 40) ? 1 : 0); }
 
 // Stars 26 to 200 get values the intro must leave alone; drawn, they would show
 // as white dots all over the page.
-game::Star OuterStar(int i) {
-    game::Star star;
+support::Star OuterStar(int i) {
+    support::Star star;
     star.X = static_cast<float>(i + 60);
     star.Y = static_cast<float>(30 + i % 170);
     star.Speed = 15;
@@ -78,7 +80,7 @@ game::Star OuterStar(int i) {
     return star;
 }
 
-bool SameStar(const game::Star& a, const game::Star& b) {
+bool SameStar(const support::Star& a, const support::Star& b) {
     return a.X == b.X && a.Y == b.Y && a.Speed == b.Speed && a.Angle == b.Angle && a.Radius == b.Radius;
 }
 
@@ -89,7 +91,7 @@ struct IntroOutcome {
     std::string MusicFile;
     int16_t MusicPlaying = 0;
     bool LoopTimerOn = false;
-    game::Star Stars[game::StarCount + 1];
+    support::Star Stars[support::StarCount + 1];
 };
 
 int32_t keyBeforeIntro = 0;
@@ -108,17 +110,17 @@ void MarkFontTwoCharacters() {
 
 void IntroActivate() {
     MarkFontTwoCharacters();
-    for (int i = 26; i <= game::StarCount; ++i) game::Stars[i] = OuterStar(i);
-    shell::LastKeyCode = keyBeforeIntro;
+    for (int i = 26; i <= support::StarCount; ++i) support::Stars[i] = OuterStar(i);
+    screens::LastKeyCode = keyBeforeIntro;
     platform::virt::AddLogLine("intro starts");
     shell::PlayIntro();
     platform::virt::AddLogLine("intro returned");
     outcome.Returned = true;
-    outcome.KeyCode = shell::LastKeyCode;
+    outcome.KeyCode = screens::LastKeyCode;
     outcome.MusicFile = support::MusicFile;
     outcome.MusicPlaying = support::IsMusicPlaying();
     outcome.LoopTimerOn = platform::IsTimerEnabled(platform::Timer::MusicLoop);
-    for (int i = 0; i <= game::StarCount; ++i) outcome.Stars[i] = game::Stars[i];
+    for (int i = 0; i <= support::StarCount; ++i) outcome.Stars[i] = support::Stars[i];
 }
 
 // Runs the intro in the window as the program does, set up by the window's
@@ -133,31 +135,21 @@ void RunIntro(const std::vector<InputEvent>& input, const std::vector<double>& s
     for (double t : snapshots) platform::virt::RequestSnapshot(t);
     keyBeforeIntro = keyBefore;
     outcome = IntroOutcome{};
-    shell::LastKeyTime = 0;  // the key guard starts afresh with the machine
+    screens::LastKeyTime = 0;  // the key guard starts afresh with the machine
     platform::WindowHandlers handlers;
     handlers.Load = &shell::Form_Load;
     handlers.Activate = &IntroActivate;
-    handlers.KeyDown = &shell::Form_KeyDown;
-    handlers.MouseDown = &shell::Form_MouseDown;
+    handlers.KeyDown = &screens::Form_KeyDown;
+    handlers.MouseDown = &screens::Form_MouseDown;
     handlers.MusicLoopTimer = &shell::MusicLoopTimer_Timer;
     platform::RunMainWindow(handlers);
 }
 
-std::string EventOf(const std::string& line) { return line.substr(line.find(' ') + 1); }
-double TimeOf(const std::string& line) { return std::stod(line); }
-
 // The times of the presents of a run, numbered from 1.
 std::vector<double> PresentTimes() {
     std::vector<double> times{0};
-    for (const auto& line : platform::virt::Log())
-        if (EventOf(line).starts_with("present ")) times.push_back(TimeOf(line));
+    for (double t : EventLog().Times("present ")) times.push_back(t);
     return times;
-}
-
-double LoggedTime(const std::string& event) {
-    for (const auto& line : platform::virt::Log())
-        if (EventOf(line) == event) return TimeOf(line);
-    return -1;
 }
 
 // A moment in the middle of the wait that follows frame f's present.
@@ -167,7 +159,7 @@ double DuringFrame(const std::vector<double>& presentTimes, int f) { return pres
 
 // The page as a frame should show it: black, stars 1 to 25 as solid 2 x 2 dots
 // at their doubled positions in their grey, then the phase's drawing, then the bars.
-Surface ExpectedPage(const game::Star* stars, const std::function<void()>& draw) {
+Surface ExpectedPage(const support::Star* stars, const std::function<void()>& draw) {
     support::ClearScreen(0, -1, 0);
     for (int i = 1; i <= 25; ++i) {
         const int32_t x = support::RoundHalfEven(2.0 * stars[i].X), y = support::RoundHalfEven(2.0 * stars[i].Y);
@@ -176,14 +168,14 @@ Surface ExpectedPage(const game::Star* stars, const std::function<void()>& draw)
             for (int dx = 0; dx <= 1; ++dx) platform::SetPixel(support::GFXPage, x + dx, y + dy, grey);
     }
     draw();
-    shell::DrawScreenBars();
+    screens::DrawScreenBars();
     return support::GFXPage;
 }
 
 // The same without stars, for pages compared over whatever stars lie under them.
 Surface ExpectedPageWithoutStars(const std::function<void()>& draw) {
-    game::Star none[26];
-    for (game::Star& star : none) star.X = 400, star.Y = -20;  // off the page
+    support::Star none[26];
+    for (support::Star& star : none) star.X = 400, star.Y = -20;  // off the page
     return ExpectedPage(none, draw);
 }
 
@@ -306,8 +298,7 @@ TEST(IntroWhole, SoundAndMusicCuesComeInTheirFramesAndInOrder) {
     std::vector<Cue> cues;
     int presents = 0;
     bool started = false;
-    for (const auto& line : run.Log) {
-        const std::string event = EventOf(line);
+    for (const std::string& event : EventLog(run.Log).Events()) {
         if (event == "intro starts") started = true;
         if (!started) continue;
         if (event.starts_with("present ")) ++presents;
@@ -354,12 +345,8 @@ TEST(IntroWhole, KeepsItsFrameRateAndHoldsTheBlackPageAtTheEnd) {
             EXPECT_LE(step, 0.0415) << "frame " << f;
         }
     }
-    auto loggedTime = [&](const std::string& event) {
-        for (const auto& line : run.Log)
-            if (EventOf(line) == event) return TimeOf(line);
-        return -1.0;
-    };
-    const double start = loggedTime("intro starts"), end = loggedTime("intro returned");
+    const EventLog log(run.Log);
+    const double start = log.TimeOfExactly("intro starts"), end = log.TimeOfExactly("intro returned");
     EXPECT_NEAR(end - start, (LastFrame + 1) * 0.04, 0.4);
     EXPECT_GE(end - presents.back(), 0.0395);  // the black page held (times logged to the millisecond)
     ASSERT_TRUE(run.Outcome.Returned);
@@ -372,7 +359,7 @@ TEST(IntroWhole, LeavesNoMusicVolume50AndStars26To200AsTheyWere) {
     EXPECT_EQ(outcome.MusicFile, "");
     EXPECT_EQ(outcome.MusicPlaying, 0);
     EXPECT_FALSE(outcome.LoopTimerOn);
-    for (int i = 26; i <= game::StarCount; ++i) EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
+    for (int i = 26; i <= support::StarCount; ++i) EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
     // Stars 1 to 25 stayed in the intro's band.
     for (int i = 1; i <= 25; ++i) {
         EXPECT_GE(outcome.Stars[i].X, 0) << i;
@@ -414,7 +401,7 @@ TEST(IntroWhole, EarlierKeysOtherKeysAndButtonsDoNotEndIt) {
 TEST(IntroStars, TheFirst25DriftLeftAndComeBackAtTheRightEdge) {
     // The stars as each of frames 2 to 41 left them, from runs ended right after it.
     const std::vector<double>& presents = WholeIntro().Presents;
-    std::vector<std::vector<game::Star>> frames;
+    std::vector<std::vector<support::Star>> frames;
     for (int f = 2; f <= 41; ++f) {
         RunIntro({{DuringFrame(presents, f), InputKind::Key, 27, 0}});
         ASSERT_TRUE(outcome.Returned);
@@ -423,7 +410,7 @@ TEST(IntroStars, TheFirst25DriftLeftAndComeBackAtTheRightEdge) {
     int comebacks = 0;
     for (size_t k = 1; k < frames.size(); ++k) {
         for (int i = 1; i <= 25; ++i) {
-            const game::Star &before = frames[k - 1][i], &now = frames[k][i];
+            const support::Star &before = frames[k - 1][i], &now = frames[k][i];
             SCOPED_TRACE("frame " + std::to_string(k + 2) + ", star " + std::to_string(i));
             const double moved = before.X - std::max(1.0, before.Speed / 7.5);
             if (moved < 0) {
@@ -501,25 +488,24 @@ TEST(IntroFrames, EachPhaseDrawsItsFrameAndEnterOrEscapeEndsIt) {
         // frames; then only the black flash, the music stopped and volume 50.
         std::vector<std::string> after;
         int presentsBefore = 0;
-        for (const auto& line : platform::virt::Log()) {
-            const std::string event = EventOf(line);
-            if (TimeOf(line) <= t) {
-                presentsBefore += event.starts_with("present ") ? 1 : 0;
-            } else if (!event.starts_with("exit")) {
-                after.push_back(event);
+        for (const auto& line : EventLog().Lines()) {
+            if (line.Time <= t) {
+                presentsBefore += line.What.starts_with("present ") ? 1 : 0;
+            } else if (!line.What.starts_with("exit")) {
+                after.push_back(line.What);
             }
         }
         EXPECT_EQ(presentsBefore, PresentOfFrame(f));
         const std::string blackFlash = "present " + std::to_string(PresentOfFrame(f) + 1);
         EXPECT_EQ(after, (std::vector<std::string>{blackFlash, "music stop", "music volume 50", "intro returned"}));
         EXPECT_TRUE(AllBlack(platform::virt::LastPresented()));
-        EXPECT_GE(LoggedTime("intro returned") - LoggedTime(blackFlash), 0.0395);
+        EXPECT_GE(EventLog().TimeOfExactly("intro returned") - EventLog().TimeOfExactly(blackFlash), 0.0395);
         EXPECT_EQ(outcome.KeyCode, c.Key);
         EXPECT_EQ(outcome.MusicFile, "");
         EXPECT_EQ(outcome.MusicPlaying, 0);
         EXPECT_FALSE(outcome.LoopTimerOn);
-        EXPECT_EQ(LoggedTime("music play vqdat\\thm\\4.dat looping=1 timer=1") >= 0, c.MusicHadStarted);
-        for (int i = 26; i <= game::StarCount; ++i)
+        EXPECT_EQ(EventLog().TimeOfExactly("music play vqdat\\thm\\4.dat looping=1 timer=1") >= 0, c.MusicHadStarted);
+        for (int i = 26; i <= support::StarCount; ++i)
             EXPECT_TRUE(SameStar(outcome.Stars[i], OuterStar(i))) << "star " << i;
     }
 }

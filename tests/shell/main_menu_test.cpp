@@ -14,19 +14,22 @@
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "screens/save_file.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
+using testing_support::EventLog;
+
 // The log's events without their times, every "present" line left out.
 std::vector<std::string> EventsBesidePresents() {
-    std::vector<std::string> events;
-    for (const auto& line : platform::virt::Log())
-        if (line.find(" present ") == std::string::npos) events.push_back(line.substr(line.find(' ') + 1));
+    std::vector<std::string> events = EventLog().Events();
+    std::erase_if(events, [](const std::string& event) { return event.starts_with("present "); });
     return events;
 }
 
 using namespace shell;
+using namespace screens;
 
 // Runs the main menu from the load handler on, with keys from a script, until
 // the program ends or the time runs out. prepare runs after the save file is loaded.
@@ -48,7 +51,7 @@ protected:
         testing_support::RunScripted(script, until, handlers);
     }
 
-    static size_t Count(const std::string& event) { return testing_support::LogEvents(event).size(); }
+    static size_t Count(const std::string& event) { return EventLog().Events(event).size(); }
 
     testing_support::DataFolderCopy folder_;
 };
@@ -56,11 +59,11 @@ protected:
 TEST_F(MainMenu, EscapeGoesToQuitAndEnterQuitsWritingTheSave) {
     Run("1 key 27\n2 key 13\n", 10);
     EXPECT_EQ(platform::virt::EndReason(), "quit");
-    EXPECT_EQ(testing_support::LogEvents("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
-    const auto& log = platform::virt::Log();
+    EXPECT_EQ(EventLog().Events("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    const auto log = EventLog().Lines();
     ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[log.size() - 2].substr(log[log.size() - 2].find(' ') + 1), "display 1920x1080");
-    EXPECT_GT(std::stod(log.back()), 3.2);  // the fade and the music fade came first
+    EXPECT_EQ(log[log.size() - 2].What, "display 1920x1080");
+    EXPECT_GT(log.back().Time, 3.2);  // the fade and the music fade came first
 }
 
 TEST_F(MainMenu, ALockedTurboGameSaysSoAndKeepsTheCursor) {
@@ -123,7 +126,7 @@ TEST_F(MainMenu, SoundtrackPlaysEachTrackOnceThenTheMenuTheme) {
     Run("1 key 38\n1.3 key 38\n2 key 13\n4 key 40\n4.5 key 13\n5 key 40\n5.3 key 40\n5.6 key 40\n5.9 key 40\n"
         "6.5 key 13\n",
         9);
-    const auto plays = testing_support::LogEvents("music play");
+    const auto plays = EventLog().Events("music play");
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0], "music play vqdat\\thm\\5.dat looping=1 timer=1");
     EXPECT_EQ(plays[1], "music play vqdat\\thm\\2.dat looping=0 timer=1");
@@ -185,7 +188,7 @@ const MenuPath Paths[] = {
      [] {
          EXPECT_EQ(SaveData.HighScores[1].Score, 0);
          EXPECT_EQ(MenuOptions.Item[4], "<RESET SCORES>");
-         EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\nuke.dat").size(), 2u);  // the menu's and the reset's
+         EXPECT_EQ(EventLog().Events("sound vqdat\\sfx\\nuke.dat").size(), 2u);  // the menu's and the reset's
      }},
     {"NoToEraseKeepsEverything",
      [] { SaveData.HighScores[1].Score = 500; },
@@ -193,7 +196,7 @@ const MenuPath Paths[] = {
      [] {
          EXPECT_EQ(SaveData.HighScores[1].Score, 500);
          EXPECT_EQ(MenuOptions.Item[5], "<ERASE SAVED DATA>");
-         EXPECT_EQ(testing_support::LogEvents("file delete").size(), 0u);
+         EXPECT_EQ(EventLog().Events("file delete").size(), 0u);
      }},
     // Erasing the saved data still works when the file was removed from outside.
     {"EraseWorksWithTheFileGone",
@@ -228,14 +231,14 @@ const MenuPath Paths[] = {
      9,
      [] {
          EXPECT_EQ(MenuOptions.Item[5], "<HIGH SCORES>");
-         EXPECT_EQ(testing_support::LogEvents("sound vqdat\\sfx\\back.dat").size(), 2u);
+         EXPECT_EQ(EventLog().Events("sound vqdat\\sfx\\back.dat").size(), 2u);
      }},
     // YOUR SCORES shows the local table under the table theme and comes back to it.
     {"YourScoresShowsLocalTable", nullptr,
      TO_HIGH_SCORES "3.5 key 13\n5 key 32\n", 7,
      [] {
-         EXPECT_EQ(testing_support::LogEvents("music play"), TableThemeBetweenMenuThemes());
-         EXPECT_EQ(testing_support::LogEvents("connect").size(), 0u);
+         EXPECT_EQ(EventLog().Events("music play"), TableThemeBetweenMenuThemes());
+         EXPECT_EQ(EventLog().Events("connect").size(), 0u);
          EXPECT_EQ(MenuOptions.Item[1], "<YOUR SCORES>");
      }},
     // Each WORLD SCORES item fetches its own table and comes back to it.
@@ -243,8 +246,8 @@ const MenuPath Paths[] = {
      [] { platform::virt::SetPeerScript(OneTable()); },
      TO_HIGH_SCORES "3.5 key 40\n4 key 13\n5 key 40\n5.3 key 40\n6 key 13\n8 key 27\n", 10,
      [] {
-         EXPECT_EQ(testing_support::LogEvents("music play"), TableThemeBetweenMenuThemes());
-         const auto sent = testing_support::LogEvents("send Socket");
+         EXPECT_EQ(EventLog().Events("music play"), TableThemeBetweenMenuThemes());
+         const auto sent = EventLog().Events("send Socket");
          ASSERT_EQ(sent.size(), 1u);
          EXPECT_EQ(sent[0].substr(0, sent[0].find("\\r")),
                    "send Socket GET /vorquill_highscores.php?&table=besttotals HTTP/1.1");
@@ -253,9 +256,7 @@ const MenuPath Paths[] = {
     // The main menu opens with its theme, the white flash and the nuke sound.
     {"MainMenuOpensThemeFlashNuke", nullptr, "", 0.5,
      [] {
-         const auto& log = platform::virt::Log();
-         std::vector<std::string> events;
-         for (const auto& line : log) events.push_back(line.substr(line.find(' ') + 1));
+         const std::vector<std::string> events = EventLog().Events();
          const auto theme = std::find(events.begin(), events.end(), "music play vqdat\\thm\\5.dat looping=1 timer=1");
          const auto nuke = std::find(events.begin(), events.end(), "sound vqdat\\sfx\\nuke.dat");
          ASSERT_NE(theme, events.end());

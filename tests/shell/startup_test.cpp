@@ -2,7 +2,6 @@
 // path, losing the focus and coming back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +15,12 @@
 #include "shell/main_window.h"
 #include "screens/save_file.h"
 #include "shell/startup.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
+
+using testing_support::EventLog;
 
 // Every test runs the game in a copy of the data folder.
 class WindowLife : public ::testing::Test {
@@ -29,30 +31,17 @@ protected:
     testing_support::DataFolderCopy folder_;
 };
 
-// The events of the log after the time stamp, and the time stamps alone.
-std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const auto& line : platform::virt::Log()) events.push_back(line.substr(line.find(' ') + 1));
-    return events;
-}
-
-double TimeOf(const std::string& event) {
-    for (const auto& line : platform::virt::Log())
-        if (line.substr(line.find(' ') + 1) == event) return std::stod(line);
-    return -1;
-}
-
 TEST_F(WindowLife, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
     platform::virt::Options options;
     options.PreviousInstance = true;
     testing_support::FreshMachine(options);
     platform::RunMainWindow(shell::MainWindowHandlers());
-    EXPECT_EQ(Events(), std::vector<std::string>{"exit second copy"});
+    EXPECT_EQ(EventLog().Events(), std::vector<std::string>{"exit second copy"});
 }
 
 TEST_F(WindowLife, LoadSwitchesTo640x480AndTheFirstShowingKeepsIt) {
     Run(0.5);
-    EXPECT_EQ(testing_support::LogEvents("display"), (std::vector<std::string>{"display 640x480", "display 640x480"}));
+    EXPECT_EQ(EventLog().Events("display"), (std::vector<std::string>{"display 640x480", "display 640x480"}));
 }
 
 void RaiseFileNotFound() { platform::RaiseError(platform::err::FileNotFound); }
@@ -62,7 +51,7 @@ TEST_F(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
     handlers.Activate = [] { shell::RunGuarded(&RaiseFileNotFound); };
     platform::RunMainWindow(handlers);
-    const std::vector<std::string> events = Events();
+    const std::vector<std::string> events = EventLog().Events();
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()),
               (std::vector<std::string>{"display 1920x1080",
@@ -74,47 +63,33 @@ TEST_F(WindowLife, AnErrorEndsInTheErrorBoxOnTheDesktop) {
 TEST_F(WindowLife, LosingFocusGivesTheDesktopBackAndStandsStill) {
     Run(8, "3 focus lost\n5 restore\n");
 
-    const double desktop = TimeOf("display 1920x1080");
+    const double desktop = EventLog().TimeOfExactly("display 1920x1080");
     EXPECT_GE(desktop, 3.0);
     EXPECT_LE(desktop, 3.2);  // within one tick of the focus watch
     // Back to 640 x 480 when restored.
-    const auto& log = platform::virt::Log();
-    const auto restored = std::find_if(log.begin(), log.end(), [](const std::string& line) {
-        return std::stod(line) >= 5.0 && line.ends_with("display 640x480");
-    });
-    ASSERT_NE(restored, log.end());
-    EXPECT_NEAR(std::stod(*restored), 5.0, 0.001);
+    const auto restored = EventLog().FirstFrom(5.0, "display 640x480");
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_NEAR(restored->Time, 5.0, 0.001);
     // Nothing is presented while the window is minimised.
-    for (const auto& line : log) {
-        const double t = std::stod(line);
-        if (line.find("present") != std::string::npos) {
-            EXPECT_FALSE(t > desktop + 0.05 && t < 5.0) << line;
-        }
+    for (const auto& present : EventLog().Lines("present ")) {
+        EXPECT_FALSE(present.Time > desktop + 0.05 && present.Time < 5.0) << present.Time << " " << present.What;
     }
-}
-
-// The time of the first line whose event starts with prefix, or -1.
-double FirstTime(const std::string& prefix) {
-    const auto lines = platform::virt::Log();
-    for (const auto& line : lines)
-        if (line.compare(line.find(' ') + 1, prefix.size(), prefix) == 0) return std::stod(line);
-    return -1;
 }
 
 TEST_F(WindowLife, TheUpdateCheckScreenHolds1sUnlessSwitchedOff) {
     // The intro's first sound marks its start.
     Run(3.5);
-    EXPECT_NEAR(FirstTime("sound"), 3.0, 0.05);  // loading 1 s, "Checking for updates..." 1 s
+    EXPECT_NEAR(EventLog().FirstTime("sound"), 3.0, 0.05);  // loading 1 s, "Checking for updates..." 1 s
     EXPECT_TRUE(std::filesystem::exists("vqdat/sav/Save.dat"));  // loading made the file
 
-    EXPECT_NEAR(FirstTime("connect VersionSocket"), 3.0, 0.001);  // the check: here no server is found
+    EXPECT_NEAR(EventLog().FirstTime("connect VersionSocket"), 3.0, 0.001);  // the check: here no server is found
 
-    shell::LoadSaveData();
-    shell::UpdateCheckOff = -1;
-    shell::SaveSaveData();
+    screens::LoadSaveData();
+    screens::UpdateCheckOff = -1;
+    screens::SaveSaveData();
     Run(3.5);
-    EXPECT_NEAR(FirstTime("sound"), 2.0, 0.05);  // straight from the loading screen to the intro
-    EXPECT_TRUE(testing_support::LogEvents("connect").empty());
+    EXPECT_NEAR(EventLog().FirstTime("sound"), 2.0, 0.05);  // straight from the loading screen to the intro
+    EXPECT_TRUE(EventLog().Events("connect").empty());
 }
 
 // The score server's script, given to the machine by the load handler.
@@ -131,12 +106,10 @@ TEST_F(WindowLife, ASilentServerHoldsTheCheckFor15sThenIntro) {
     platform::WindowHandlers handlers = shell::MainWindowHandlers();
     handlers.Load = &LoadWithPeer;
     testing_support::RunScripted("", 19, handlers);
-    EXPECT_NEAR(FirstTime("close VersionSocket"), 18.0, 0.02);
-    EXPECT_NEAR(FirstTime("sound"), 18.0, 0.05);
-    for (const auto& line : platform::virt::Log()) {  // "Checking for updates..." stays
-        if (line.find(" present ") != std::string::npos) {
-            EXPECT_FALSE(std::stod(line) > 2.01 && std::stod(line) < 18) << line;
-        }
+    EXPECT_NEAR(EventLog().FirstTime("close VersionSocket"), 18.0, 0.02);
+    EXPECT_NEAR(EventLog().FirstTime("sound"), 18.0, 0.05);
+    for (const auto& present : EventLog().Lines("present ")) {  // "Checking for updates..." stays
+        EXPECT_FALSE(present.Time > 2.01 && present.Time < 18) << present.Time << " " << present.What;
     }
 }
 
@@ -144,10 +117,10 @@ TEST_F(WindowLife, AMissingSaveFolderEndsInTheErrorBox) {
     std::filesystem::remove_all("vqdat/sav");
     Run(10);
     EXPECT_EQ(platform::virt::EndReason(), "error");
-    EXPECT_EQ(testing_support::LogEvents("msgbox"),
+    EXPECT_EQ(EventLog().Events("msgbox"),
               std::vector<std::string>{"msgbox Error! | Vorquill has encountered an unexpected error (#76)! Please "
                                        "report this to the author."});
-    EXPECT_EQ(testing_support::LogEvents("file write").size(), 0u);
+    EXPECT_EQ(EventLog().Events("file write").size(), 0u);
 }
 
 TEST_F(WindowLife, AFailingDisplayExplainsAndEndsAtOnce) {
@@ -156,8 +129,8 @@ TEST_F(WindowLife, AFailingDisplayExplainsAndEndsAtOnce) {
     platform::virt::SetDisplayResult(platform::DISP_CHANGE_FAILED);
     platform::RunMainWindow(shell::MainWindowHandlers());
     EXPECT_EQ(platform::virt::EndReason(), "display");
-    EXPECT_EQ(testing_support::LogEvents("present").size(), 0u);
-    EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 1u);
+    EXPECT_EQ(EventLog().Events("present").size(), 0u);
+    EXPECT_EQ(EventLog().Events("msgbox").size(), 1u);
 }
 
 // Little-endian bytes of the save file, built here on their own.
@@ -188,8 +161,8 @@ TEST_F(WindowLife, StartUpIntroOptionsSoundtrackAndQuit) {
         "18 key 38\n18.5 key 13\n"                      // BACK
         "21 key 40\n21.5 key 13\n");                    // QUIT
     EXPECT_EQ(platform::virt::EndReason(), "quit");
-    EXPECT_NE(FirstTime("music play vqdat\\thm\\1.dat looping=0 timer=1"), -1);
-    EXPECT_EQ(testing_support::LogEvents("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
+    EXPECT_NE(EventLog().FirstTime("music play vqdat\\thm\\1.dat looping=0 timer=1"), -1);
+    EXPECT_EQ(EventLog().Events("file write"), std::vector<std::string>{"file write vqdat\\sav\\Save.dat 288"});
 
     SaveBytes expected;
     expected.Word(210);
@@ -233,9 +206,9 @@ TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
 
     Run(8, "3 key 13\n");  // the check is off: the intro starts at 2 s
     EXPECT_EQ(platform::virt::EndReason(), "until");
-    EXPECT_EQ(testing_support::LogEvents("msgbox").size(), 0u);
-    EXPECT_NE(FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
-    EXPECT_EQ(shell::SaveData.HighScores[1].Score, 0);
+    EXPECT_EQ(EventLog().Events("msgbox").size(), 0u);
+    EXPECT_NE(EventLog().FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
+    EXPECT_EQ(screens::SaveData.HighScores[1].Score, 0);
 }
 
 // Only the quitting path ends with status 0; the fatal-error path, a display

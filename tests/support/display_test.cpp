@@ -5,6 +5,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "support/display.h"
 #include "support/frame_timing.h"
+#include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(Display, ASuccessfulSwitchRecordsTheMode) {
     testing_support::RunAsWindow([] { SetDisplayMode(640, 480); });
     EXPECT_EQ(DisplayWidth, 640);
     EXPECT_EQ(DisplayHeight, 480);
-    EXPECT_EQ(testing_support::LogEvents("display"), std::vector<std::string>{"display 640x480"});
+    EXPECT_EQ(testing_support::EventLog().Events("display"), std::vector<std::string>{"display 640x480"});
 }
 
 TEST_F(Display, ADriverFailureExplainsAndEndsTheProgram) {
@@ -38,7 +39,7 @@ TEST_F(Display, ADriverFailureExplainsAndEndsTheProgram) {
     });
     EXPECT_EQ(reason, "display");
     EXPECT_EQ(DisplayWidth, 1920);  // unchanged
-    EXPECT_EQ(testing_support::LogEvents("msgbox"),
+    EXPECT_EQ(testing_support::EventLog().Events("msgbox"),
               std::vector<std::string>{"msgbox Error | Your system configuration does not support a resolution of "
                                        "640x480 in the current colour depth. The graphics mode could not be "
                                        "initialised."});

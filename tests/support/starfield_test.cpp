@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace game;
+using namespace support;
 
 class Starfield : public ::testing::Test {
 protected:

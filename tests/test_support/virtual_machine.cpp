@@ -36,16 +36,6 @@ void RunScripted(const std::string& script, double until, const platform::Window
     platform::RunMainWindow(handlers);
 }
 
-std::vector<std::string> LogEvents(const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const auto& line : platform::virt::Log()) {
-        const auto blank = line.find(' ');
-        if (blank != std::string::npos && line.compare(blank + 1, prefix.size(), prefix) == 0)
-            lines.push_back(line.substr(blank + 1));
-    }
-    return lines;
-}
-
 std::string CurrentTestName() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     return test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";

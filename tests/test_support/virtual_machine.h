@@ -22,9 +22,6 @@ std::string RunAsWindow(const std::function<void()>& body);
 // window run with these handlers.
 void RunScripted(const std::string& script, double until, const platform::WindowHandlers& handlers);
 
-// The log lines whose event (after the time) starts with prefix.
-std::vector<std::string> LogEvents(const std::string& prefix);
-
 // The running test's name (suite and test), as a folder's name.
 std::string CurrentTestName();
 

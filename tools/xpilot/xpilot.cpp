@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "support/sound_files.h"
 
 namespace {
 
@@ -186,9 +187,11 @@ int Choose(const Grid& grid, int x, int y, int dir) {
 int Verdict(std::ifstream& trace) {
     std::string line;
     while (std::getline(trace, line)) {
-        if (line.find("sound vqdat\\sfx\\eat.dat") != std::string::npos) return 1;
-        if (line.find("sound vqdat\\sfx\\pup.dat") != std::string::npos) return 1;
-        if (line.find("sound vqdat\\sfx\\nuke.dat") != std::string::npos) return -1;
+        const auto heard = [&line](const char* file) {
+            return line.find(std::string("sound ") + file) != std::string::npos;
+        };
+        if (heard(support::EatSound) || heard(support::PowerUpSound)) return 1;
+        if (heard(support::NukeSound)) return -1;
     }
     trace.clear();  // at its end for now: later lines come as the game writes them
     return 0;
