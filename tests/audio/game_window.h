@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "support/music.h"
 #include "support/sound_effects.h"
+#include "tests/test_support/program_start.h"
 
 namespace audio_tests {
 
@@ -23,18 +24,7 @@ inline std::function<void()>& Body() {
 
 inline void RunBody() { Body()(); }
 
-// The channels and the current track as at a program's start.
-inline void FreshSoundState() {
-    using namespace support;
-    for (int16_t n = 0; n <= EffectChannelCount; ++n) EffectBuffers[n] = EffectLoaded[n] = EffectPaused[n] = 0;
-    for (int16_t n = 0; n <= ReservedChannelCount; ++n) ReservedBuffers[n] = ReservedLoaded[n] = ReservedPaused[n] = 0;
-    NextEffectChannel = 1;
-    SoundVolume = 100;
-    MusicFile.clear();
-    MusicPaused = MusicLooping = 0;
-    MusicStartTime = MusicPauseTime = MusicPlayedTime = MusicLength = 0;
-    MusicSegment = MusicSegmentState = 0;
-}
+using testing_support::FreshSoundState;
 
 // Returns the end reason ("activate returned" when the body ran to its end).
 inline std::string RunInGameWindow(const std::function<void()>& body) {

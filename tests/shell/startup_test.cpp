@@ -16,16 +16,20 @@
 #include "screens/save_file.h"
 #include "shell/startup.h"
 #include "tests/test_support/event_log.h"
+#include "tests/test_support/program_start.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace {
 
 using testing_support::EventLog;
 
-// Every test runs the game in a copy of the data folder.
+// Every test runs the game in a copy of the data folder, each run with the
+// sound, music and key state of a program that has just started.
 class WindowLife : public ::testing::Test {
 protected:
+    void SetUp() override { testing_support::FreshProgramState(); }
     static void Run(double until, const std::string& script = "") {
+        testing_support::FreshProgramState();
         testing_support::RunScripted(script, until, shell::MainWindowHandlers());
     }
     testing_support::DataFolderCopy folder_;
