@@ -1,5 +1,6 @@
 #include "online/final_tally.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/arena.h"
@@ -77,7 +78,9 @@ void UpdateTally(double score, Tally& tally) {
 
 int32_t TalliedTotal(double Score) {
     const double bonus = DifficultyBonus + (TurboGame != 0 ? TurboBonus : 0);
-    return RoundHalfEven<int32_t>(Score + (Score / 100) * bonus);
+    // A score near the largest total with up to 135 % on top stops at the
+    // largest total; a bonus beyond that on its own takes the sum there anyway.
+    return AddPoints(Score, std::min((Score / 100) * bonus, MostPoints));
 }
 
 void ShowFinalScore(double& Score) {

@@ -11,7 +11,8 @@ namespace online {
 inline constexpr int16_t TurboBonus = 35;
 
 // The score with the arena's DifficultyBonus and, in a turbo game, the turbo
-// bonus added, in 64-bit floating point, rounded to 32 bits with halves to even.
+// bonus added, in 64-bit floating point, rounded to 32 bits with halves to
+// even; a total past 32 bits stops at the largest 32-bit integer.
 int32_t TalliedTotal(double Score);
 
 // Counts Score up, shows the total and its pieces, and returns once Enter has

@@ -10,11 +10,14 @@ namespace screens {
 namespace {
 
 // The ten scores added up, the running total rounded to a whole number after
-// each addition and held in 32 bits (a total beyond that is an overflow).
+// each addition and held in 32 bits. Scores that are each a game's total may
+// add up past 32 bits: the total then stops at the largest 32-bit integer, so
+// both games are open and every start reaches the menu. A score no game gives
+// (the loader reads none) is still an overflow where the total does not fit.
 int32_t ScoreboardTotal() {
     int32_t total = 0;
     for (int16_t entry = 1; entry <= HighScoreCount; ++entry)
-        total = support::RoundHalfEven<int32_t>(total + SaveData.HighScores[entry].Score);
+        total = support::AddPoints(total, SaveData.HighScores[entry].Score);
     return total;
 }
 

@@ -50,6 +50,22 @@ Int Truncate(double value) {
     return CheckedWhole<Int>(std::trunc(value));
 }
 
+// The largest score: a game's total, and so every local score, is a whole
+// number from 0 to the largest 32-bit integer.
+inline constexpr double MostPoints = 2147483647.0;
+
+// Points added up and held in 32 bits, to the nearest whole number with
+// halves to even. When both are from 0 to MostPoints (scores, a running total
+// of scores, a score's bonus) the sum stops at MostPoints rather than
+// overflowing: ten good scores, or a good score with its bonus, always give a
+// total. Any other value is no score, and a sum that does not fit overflows
+// (6) as RoundHalfEven's does.
+inline int32_t AddPoints(double points, double more) {
+    const bool scores = points >= 0 && points <= MostPoints && more >= 0 && more <= MostPoints;  // false for NaN
+    if (scores && std::nearbyint(points + more) > MostPoints) return std::numeric_limits<int32_t>::max();
+    return RoundHalfEven<int32_t>(points + more);
+}
+
 // A 64-bit value held to Int's range: beyond it, the nearest end.
 template <typename Int>
 Int Saturate(int64_t value) {

@@ -79,12 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(score >= 0 && score <= 2147483647.0)) std::abort();
     }
 
-    // The unlock tests either answer or raise an overflow.
+    // The unlock tests answer for every file: its scores add up to at most
+    // the largest 32-bit total, never to an overflow.
     try {
         screens::IsVersusUnlocked();
         screens::IsTurboUnlocked();
-    } catch (const platform::ProgramError& error) {
-        if (error.Number() != platform::err::Overflow) std::abort();
+    } catch (const platform::ProgramError&) {
+        std::abort();
     }
 
     const screens::SaveRecord loaded = screens::SaveData;

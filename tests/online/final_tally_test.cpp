@@ -31,7 +31,12 @@ struct TotalCase {
 
 TEST(FinalTally, TheTotalIsRoundedHalfToEven) {
     for (const TotalCase& c : {TotalCase{1000, 20, -1, 1550}, TotalCase{1001, 0, -1, 1351}, TotalCase{50, 5, 0, 52},
-                               TotalCase{30, 5, 0, 32}, TotalCase{150, 12, -1, 220}, TotalCase{7, 0, 0, 7}}) {
+                               TotalCase{30, 5, 0, 32}, TotalCase{150, 12, -1, 220}, TotalCase{7, 0, 0, 7},
+                               // Near the largest total: just under it, and past it (where it stops).
+                               TotalCase{1590728627, 0, -1, 2147483646}, TotalCase{1590728628, 0, -1, 2147483647},
+                               TotalCase{2147483647, 0, 0, 2147483647}, TotalCase{2147483647, 1, 0, 2147483647},
+                               TotalCase{2147483647, 100, -1, 2147483647}, TotalCase{1073741823, 100, 0, 2147483646},
+                               TotalCase{1073741824, 100, 0, 2147483647}}) {
         game::DifficultyBonus = c.Bonus;
         game::TurboGame = c.Turbo;
         EXPECT_EQ(online::TalliedTotal(c.Score), c.Total) << c.Score << " +" << c.Bonus << "% turbo " << c.Turbo;

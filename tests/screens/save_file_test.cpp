@@ -327,9 +327,7 @@ TEST_F(SaveFile, ScoresNoGameCanProduceReadAsZero) {
         EXPECT_EQ(SaveData.HighScores[1].Score, c.Loaded);
         for (int e = 2; e <= 10; ++e) EXPECT_EQ(SaveData.HighScores[e].Score, 100.0 * e) << e;
         EXPECT_EQ(screens::UpdateCheckOff, -1);
-        if (c.Loaded + 5400 <= INT32_MAX) {  // the unlock tests answer where they raised an overflow
-            EXPECT_EQ(screens::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);
-        }
+        EXPECT_EQ(screens::IsVersusUnlocked(), c.Loaded + 5400 >= 10000 ? -1 : 0);  // the unlock tests answer
     }
 }
 
@@ -540,7 +538,7 @@ TEST_F(SaveFile, ResettingScoresTouchesNeitherSettingsNorFile) {
 
 // The scoreboard.
 
-void SetScores(std::initializer_list<double> scores) {
+void SetScores(const std::vector<double>& scores) {
     for (int e = 1; e <= 10; ++e) SaveData.HighScores[e] = {"S" + std::to_string(e), 0};
     int e = 0;
     for (double s : scores) SaveData.HighScores[++e].Score = s;
@@ -576,7 +574,32 @@ TEST(Scoreboard, GamesOpenAt10000And20000OfTheRoundedTotal) {
     }
 }
 
-TEST(Scoreboard, ATotalBeyond32BitsIsAnOverflow) {
+// Scores that are each a game's total (0 to 2^31 - 1) add up to a total that
+// stops at 2^31 - 1 rather than overflowing, so both games open; just under,
+// at and just over the limit.
+TEST(Scoreboard, GoodScoresAddUpTo2147483647AtMost) {
+    constexpr double most = 2147483647.0, half = 1073741824.0;  // 2^31 - 1, 2^30
+    const std::vector<double> sums[] = {
+        {most},
+        {most - 1, 1},
+        {half, half - 1},
+        {half, half},  // 2^31
+        {most, 1},
+        {most, most, most, most, most, most, most, most, most, most},
+        {most - 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},  // each half rounds back down to the even total
+        {most - 1, 1.5},  // 2147483647.5 rounds up past the limit: stops there
+        {1000, half, 500, half, 9, 9, 9, 9, 9, 9},
+    };
+    for (const auto& scores : sums) {
+        SetScores(scores);
+        EXPECT_EQ(screens::IsVersusUnlocked(), -1) << scores[0] << " + " << scores[1];
+        EXPECT_EQ(screens::IsTurboUnlocked(), -1) << scores[0] << " + " << scores[1];
+    }
+}
+
+// A score no game gives (the loader reads none such) is still an overflow
+// where the total does not fit.
+TEST(Scoreboard, AScoreNoGameGivesIsStillAnOverflow) {
     const double bad[] = {2147483648.0, -2147483650.0, NAN, INFINITY};
     for (double score : bad) {
         SetScores({1, score});

@@ -15,6 +15,8 @@
 #include "shell/main_window.h"
 #include "screens/save_file.h"
 #include "shell/startup.h"
+#include "screens/choice_menu.h"
+#include "game/game_records.h"
 #include "tests/test_support/event_log.h"
 #include "tests/test_support/program_start.h"
 #include "tests/test_support/virtual_machine.h"
@@ -185,21 +187,30 @@ TEST_F(WindowLife, StartUpIntroOptionsSoundtrackAndQuit) {
     EXPECT_EQ(saved, expected.Bytes);
 }
 
-// A save file whose first score is damaged (two bytes of a 0 changed make it
-// 1.35e74): the game still reaches the main menu, whose unlock tests would
-// otherwise overflow on every start.
-TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
+// A save file of the default keys and names with these scores (the rest 0)
+// and the update check off, written as the game's save file.
+SaveBytes WriteSaveWith(const std::vector<double>& scores) {
     SaveBytes file;
     file.Word(210);
     file.Word(1);
     file.Word(1);
     for (int16_t key : {38, 40, 37, 39, 105, 103, 99, 97, 102, 100, 87, 83, 65, 68, 79, 85, 190, 77, 76, 74}) file.Word(key);
-    for (int i = 0; i < 10; ++i) {
+    for (size_t i = 0; i < 10; ++i) {
         file.Word(14);
         for (char c : std::string("NYRAX SOFTWARE")) file.Bytes.push_back(static_cast<uint8_t>(c));
-        file.Double(0);
+        file.Double(i < scores.size() ? scores[i] : 0);
     }
     file.Word(-1);
+    std::ofstream("vqdat/sav/Save.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.Bytes.data()), static_cast<std::streamsize>(file.Bytes.size()));
+    return file;
+}
+
+// A save file whose first score is damaged (two bytes of a 0 changed make it
+// 1.35e74): the game still reaches the main menu, whose unlock tests would
+// otherwise overflow on every start.
+TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
+    SaveBytes file = WriteSaveWith({});
     file.Bytes[46 + 2 + 14 + 6] = 0x60;  // the first score's two high bytes
     file.Bytes[46 + 2 + 14 + 7] = 0x4F;
     double damaged;
@@ -213,6 +224,27 @@ TEST_F(WindowLife, ADamagedScoreStillReachesTheMainMenu) {
     EXPECT_EQ(EventLog().Events("msgbox").size(), 0u);
     EXPECT_NE(EventLog().FirstTime("music play vqdat\\thm\\5.dat"), -1) << "the main menu's theme";
     EXPECT_EQ(screens::SaveData.HighScores[1].Score, 0);
+}
+
+// Scores that are each a game's total but add up past 2^31 - 1 (two of 2^30):
+// their total stops at 2^31 - 1, so the game reaches the main menu and opens
+// the versus game (and the turbo game), where it ended in the error box on
+// every start. The file loads and is saved again unchanged.
+TEST_F(WindowLife, ScoresAddingUpPast32BitsOpenTheVersusGame) {
+    const SaveBytes file = WriteSaveWith({1073741824.0, 1073741824.0});
+    Run(14, "3 key 13\n"                          // ends the intro (the check is off)
+            "5 key 40\n5.3 key 40\n6 key 13\n");  // VERSUS GAME
+    EXPECT_EQ(platform::virt::EndReason(), "until");
+    EXPECT_EQ(EventLog().Events("msgbox").size(), 0u);
+    EXPECT_EQ(screens::MenuOptions.Item[2], "TURBO GAME");
+    EXPECT_NE(EventLog().FirstTime("sound vqdat\\sfx\\build.dat"), -1) << "the arena built";
+    EXPECT_EQ(game::Ships[2].Lives, 5) << "a match of two ships";
+
+    Run(10, "3 key 13\n5 key 27\n6 key 13\n");  // Escape goes to QUIT, Enter quits
+    EXPECT_EQ(platform::virt::EndReason(), "quit");
+    std::ifstream saved("vqdat/sav/Save.dat", std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>()),
+              file.Bytes);
 }
 
 // Only the quitting path ends with status 0; the fatal-error path, a display

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "platform/program_error.h"
 #include "support/rounding.h"
@@ -77,6 +79,50 @@ TEST(Rounding, TryWholeTakesExactlyTheValuesItsTypeHolds) {
         EXPECT_EQ(narrow, c.FitsInt32 ? static_cast<int32_t>(c.Value) : 7) << c.Value;  // untouched when false
         EXPECT_EQ(wide, c.FitsInt64 ? static_cast<int64_t>(c.Value) : 7) << c.Value;
     }
+}
+
+// Scores and their bonuses, each from 0 to the largest 32-bit integer, add up
+// to the nearest whole number (halves to even) and stop there: just under,
+// at and just over the limit.
+TEST(Rounding, PointsAddUpToTheLargestTotalAtMost) {
+    constexpr double most = 2147483647.0, half = 1073741824.0;  // 2^31 - 1, 2^30
+    const struct {
+        double Points, More;
+        int32_t Total;
+    } cases[] = {
+        {0, 0, 0},
+        {1000, 550, 1550},
+        {50, 2.5, 52},  // 52.5: halves to even, as below the limit
+        {30, 1.5, 32},
+        {most - 1, 0.5, 2147483646},  // 2147483646.5 rounds down to the even neighbour
+        {most - 1, 0.4, 2147483646},
+        {most - 1, 1, 2147483647},
+        {half, half - 1, 2147483647},
+        {most, 0, 2147483647},
+        {most, 0.4, 2147483647},  // rounds to the limit itself
+        {most - 1, 1.5, 2147483647},  // 2147483647.5 rounds up past it (to 2^31): stops
+        {half, half, 2147483647},  // 2^31
+        {most, 1, 2147483647},
+        {most, most, 2147483647},
+        {1e9, 1.35e9, 2147483647},  // a score with 135 % on top
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddPoints(c.Points, c.More), c.Total) << c.Points << " + " << c.More;
+}
+
+// Anything else is no score: the sum overflows (6) where it does not fit, and
+// is taken as it is where it does.
+TEST(Rounding, PointsThatAreNoScoreStillOverflow) {
+    for (const auto& [points, more] : std::initializer_list<std::pair<double, double>>{
+             {1, 2147483648.0}, {2147483648.0, 0}, {0, -2147483650.0}, {NAN, 0}, {0, INFINITY}, {1e300, 1}}) {
+        try {
+            AddPoints(points, more);
+            ADD_FAILURE() << points << " + " << more << " fitted";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(error.Number(), platform::err::Overflow);
+        }
+    }
+    EXPECT_EQ(AddPoints(30000, -20001.5), 9998);
+    EXPECT_EQ(AddPoints(-5, 2.5), -2);
 }
 
 TEST(Rounding, SaturateHoldsAValueToTheTypesEnds) {
