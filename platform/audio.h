@@ -13,8 +13,9 @@ namespace platform {
 // its own and returns at once; the first call below that needs the device or
 // the synthesiser waits for it.
 void OpenAudio();
-// Releases the device and the synthesiser. Buffers made before stay valid
-// handles but are silent and report that they are stopped.
+// Releases the device and the synthesiser, and forgets the effect files read.
+// Buffers made before stay valid handles but are silent and report that they
+// are stopped.
 void CloseAudio();
 
 // ---- Effect buffers ----
@@ -26,9 +27,13 @@ using SoundBuffer = int32_t;
 inline constexpr int32_t SoundStatusPlaying = 1;
 inline constexpr int32_t SoundStatusLooping = 4;
 
-// Reads a WAVE file (a program path) into a new buffer, stopped at position 0.
-// A missing file raises 53, a file that is not a playable WAVE file raises 5;
-// read errors keep the numbers of the file layer.
+// A new buffer, stopped at position 0, holding a WAVE file's samples (a
+// program path). Each file is read and checked at its first use and kept for
+// the rest of the run (until CloseAudio): later buffers of the same file, by
+// any spelling of its path, read nothing from disk and share its samples. A missing file raises
+// 53, a file that is not a playable WAVE file raises 5; read errors keep the
+// numbers of the file layer. A file that fails is not kept: every use of it
+// raises its error again.
 SoundBuffer CreateSoundBuffer(const std::string& path);
 // Releases a buffer, silencing it. 0 or an unknown buffer is ignored.
 void ReleaseSoundBuffer(SoundBuffer buffer);

@@ -1,5 +1,7 @@
 // The real platform's sound on SDL2_mixer: every effect buffer is a mixer
-// chunk on a mixer channel of its own, and the music is a FluidSynth
+// channel of its own playing its file's chunk, which is made at the file's
+// first play and shared by every channel that plays that file until the end of
+// the run (CloseAudio); the music is a FluidSynth
 // synthesiser fed by a small MIDI sequencer, hooked into the same mixer as
 // its music stream. The sequencer runs inside the mixing callback, so notes
 // start on the exact sample and the music clock is the count of samples mixed.
@@ -21,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/program_error.h"
+#include "platform/read_once.h"
 #include "platform/sdl/sdl_trace.h"
 #include "platform/wave_file.h"
 
@@ -44,7 +47,7 @@ constexpr const char* SoundFontPaths[] = {
 };
 
 struct Buffer {
-    Mix_Chunk* Chunk = nullptr;  // none for an empty file or while there is no device
+    Mix_Chunk* Chunk = nullptr;  // its file's kept chunk; none for an empty file or while there is no device
     int Channel = -1;
     bool Looping = false;
 };
@@ -81,6 +84,9 @@ struct Audio {
     std::map<SoundBuffer, Buffer> Buffers;
     SoundBuffer LastBuffer = 0;
     std::vector<bool> ChannelTaken;
+    // Each effect file's samples in the mixer's format, made at its first play
+    // (none for an empty file or without a device).
+    ReadOnceFiles<Mix_Chunk*> Effects;
 
     // Shared with the mixing callback, under Lock.
     std::mutex Lock;
@@ -312,11 +318,9 @@ int FreeChannel() {
     return static_cast<int>(it - audio.ChannelTaken.begin());
 }
 
+// Halts a buffer's channel and gives it back; the chunk stays with its file.
 void DropChunk(Buffer& b) {
-    if (b.Chunk) {
-        Mix_HaltChannel(b.Channel);
-        Mix_FreeChunk(b.Chunk);
-    }
+    if (b.Chunk) Mix_HaltChannel(b.Channel);
     if (b.Channel >= 0) {
         Mix_SetPanning(b.Channel, 255, 255);
         Mix_Volume(b.Channel, MIX_MAX_VOLUME);
@@ -324,6 +328,12 @@ void DropChunk(Buffer& b) {
     }
     b.Chunk = nullptr;
     b.Channel = -1;
+}
+
+// Frees every effect file's chunk; no channel may play one any more.
+void ForgetEffects() {
+    audio.Effects.ForEach([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); });
+    audio.Effects.Clear();
 }
 
 Buffer* Find(SoundBuffer buffer) {
@@ -336,6 +346,7 @@ Buffer* Find(SoundBuffer buffer) {
 void OpenAudio() {
     if (audio.Started) return;
     audio.Started = true;
+    ForgetEffects();  // any left from a play without a device
     std::promise<void> deviceOpened;
     audio.Device = deviceOpened.get_future();
     audio.Loader = std::async(std::launch::async, &OpenInBackground, std::move(deviceOpened));
@@ -345,9 +356,13 @@ void CloseAudio() {
     if (!audio.Started) return;
     AdoptSynth();  // an opener still at work is waited for
     audio.Started = false;
-    if (!audio.Open) return;
+    if (!audio.Open) {
+        ForgetEffects();
+        return;
+    }
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
+    ForgetEffects();  // no channel plays one any more
     Mix_CloseAudio();
     {
         std::lock_guard<std::mutex> hold(audio.Lock);
@@ -363,15 +378,19 @@ void CloseAudio() {
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
     TakeDevice();
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
-    const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
-    Buffer b;
-    if (audio.Open && wave.Frames > 0) {
+    Mix_Chunk* const chunk = audio.Effects.Get(path, [](const std::vector<uint8_t>& bytes) -> Mix_Chunk* {
+        const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
+        if (!audio.Open || wave.Frames == 0) return nullptr;
         // The mixer decodes only the samples that are there, behind sizes that
         // say so: a header that declares more (up to 4 GiB) costs nothing.
         const std::vector<uint8_t> plain = PlainWave(bytes, wave);
-        b.Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1);
-        if (!b.Chunk) RaiseError(err::InvalidCall);
+        Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1);
+        if (!made) RaiseError(err::InvalidCall);
+        return made;
+    });
+    Buffer b;
+    if (chunk) {
+        b.Chunk = chunk;
         b.Channel = FreeChannel();
     }
     audio.Buffers[++audio.LastBuffer] = b;
