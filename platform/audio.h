@@ -13,7 +13,8 @@ namespace platform {
 // its own and returns at once; the first call below that needs the device or
 // the synthesiser waits for it.
 void OpenAudio();
-// Releases the device and the synthesiser, and forgets the effect files read.
+// Releases the device and the synthesiser, and forgets the effect and track
+// files read.
 // Buffers made before stay valid handles but are silent and report that they
 // are stopped.
 void CloseAudio();
@@ -60,8 +61,12 @@ using MidiSegment = int32_t;       // a loaded track; 0 is none
 using MidiSegmentState = int32_t;  // one playing instance of it; 0 is none
 
 // Loads a standard MIDI file (a program path) as the player's one track,
-// replacing the one loaded before (whose handle then names nothing). A missing
-// file raises 53, a file that is not a standard MIDI file raises 5.
+// replacing the one loaded before (whose handle then names nothing); each load
+// gives a new handle. Each file is read and parsed at its first load and kept
+// for the rest of the run (until CloseAudio), as the effect files are: a later
+// load of it, by any spelling of its path, reads nothing from disk. A missing
+// file raises 53, a file that is not a standard MIDI file raises 5; a file
+// that fails is not kept.
 MidiSegment LoadMidiSegment(const std::string& path);
 // The track's length: the time of its last event.
 int32_t MidiSegmentLength(MidiSegment segment);

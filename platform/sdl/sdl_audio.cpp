@@ -1,10 +1,11 @@
 // The real platform's sound on SDL2_mixer: every effect buffer is a mixer
 // channel of its own playing its file's chunk, which is made at the file's
 // first play and shared by every channel that plays that file until the end of
-// the run (CloseAudio); the music is a FluidSynth
-// synthesiser fed by a small MIDI sequencer, hooked into the same mixer as
-// its music stream. The sequencer runs inside the mixing callback, so notes
-// start on the exact sample and the music clock is the count of samples mixed.
+// the run (CloseAudio); the music is a FluidSynth synthesiser fed by a small
+// MIDI sequencer, hooked into the same mixer as its music stream, playing
+// tracks read and parsed once each in a run. The sequencer runs inside the
+// mixing callback, so notes start on the exact sample and the music clock is
+// the count of samples mixed.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/program_error.h"
 #include "platform/read_once.h"
@@ -52,9 +52,8 @@ struct Buffer {
     bool Looping = false;
 };
 
-// The one loaded track, as the sequencer plays it.
+// A track file as the sequencer plays it, read and parsed at its first load.
 struct Track {
-    MidiSegment Segment = 0;
     std::vector<MidiMessage> Messages;
     std::vector<int64_t> Frames;  // each message's time in output frames
     int64_t LengthFrames = 0;
@@ -87,12 +86,14 @@ struct Audio {
     // Each effect file's samples in the mixer's format, made at its first play
     // (none for an empty file or without a device).
     ReadOnceFiles<Mix_Chunk*> Effects;
+    ReadOnceFiles<std::shared_ptr<const Track>> Tracks;
 
     // Shared with the mixing callback, under Lock.
     std::mutex Lock;
     fluid_settings_t* Settings = nullptr;
     fluid_synth_t* Synth = nullptr;
-    std::shared_ptr<const Track> Song;
+    std::shared_ptr<const Track> Song;  // the loaded track
+    MidiSegment Segment = 0;            // its handle, new at each load
     MidiSegmentState State = 0;
     bool Playing = false;
     bool Repeat = false;
@@ -330,11 +331,16 @@ void DropChunk(Buffer& b) {
     b.Channel = -1;
 }
 
-// Frees every effect file's chunk; no channel may play one any more.
-void ForgetEffects() {
+// Forgets the files read in the run and frees every effect file's chunk; no
+// channel may play one any more.
+void ForgetFiles() {
     audio.Effects.ForEach([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); });
     audio.Effects.Clear();
+    audio.Tracks.Clear();
 }
+
+// Whether segment names the loaded track; called with the lock held.
+bool IsLoaded(MidiSegment segment) { return audio.Song && segment != 0 && audio.Segment == segment; }
 
 Buffer* Find(SoundBuffer buffer) {
     auto it = audio.Buffers.find(buffer);
@@ -346,7 +352,7 @@ Buffer* Find(SoundBuffer buffer) {
 void OpenAudio() {
     if (audio.Started) return;
     audio.Started = true;
-    ForgetEffects();  // any left from a play without a device
+    ForgetFiles();  // any left from a play without a device
     std::promise<void> deviceOpened;
     audio.Device = deviceOpened.get_future();
     audio.Loader = std::async(std::launch::async, &OpenInBackground, std::move(deviceOpened));
@@ -357,12 +363,12 @@ void CloseAudio() {
     AdoptSynth();  // an opener still at work is waited for
     audio.Started = false;
     if (!audio.Open) {
-        ForgetEffects();
+        ForgetFiles();
         return;
     }
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
-    ForgetEffects();  // no channel plays one any more
+    ForgetFiles();  // no channel plays a chunk any more
     Mix_CloseAudio();
     {
         std::lock_guard<std::mutex> hold(audio.Lock);
@@ -453,31 +459,35 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
-    TakeDevice();
-    const MidiSong parsed = ParseMidi(ReadWholeFile(path));
-    auto song = std::make_shared<Track>();
-    song->Messages = parsed.Messages;
-    song->Frames.reserve(parsed.Messages.size());
-    for (const MidiMessage& m : parsed.Messages) song->Frames.push_back(m.Micros * audio.Rate / 1000000);
-    song->LengthMs = parsed.LengthMs();
-    song->LengthFrames = MsToFrames(song->LengthMs);
+    TakeDevice();  // the output rate is known from here on
+    std::shared_ptr<const Track> song =
+        audio.Tracks.Get(path, [](const std::vector<uint8_t>& bytes) -> std::shared_ptr<const Track> {
+            MidiSong parsed = ParseMidi(bytes);
+            auto made = std::make_shared<Track>();
+            made->Frames.reserve(parsed.Messages.size());
+            for (const MidiMessage& m : parsed.Messages) made->Frames.push_back(m.Micros * audio.Rate / 1000000);
+            made->Messages = std::move(parsed.Messages);
+            made->LengthMs = parsed.LengthMs();
+            made->LengthFrames = MsToFrames(made->LengthMs);
+            return made;
+        });
     std::lock_guard<std::mutex> hold(audio.Lock);
-    song->Segment = ++audio.LastSegment;
     if (audio.Synth) Silence();
     audio.Playing = false;
-    audio.Song = song;
-    return song->Segment;
+    audio.Song = std::move(song);
+    audio.Segment = ++audio.LastSegment;
+    return audio.Segment;
 }
 
 int32_t MidiSegmentLength(MidiSegment segment) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    return audio.Song && segment != 0 && audio.Song->Segment == segment ? audio.Song->LengthMs : 0;
+    return IsLoaded(segment) ? audio.Song->LengthMs : 0;
 }
 
 MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
     AdoptSynth();
     std::unique_lock<std::mutex> hold(audio.Lock);
-    if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
+    if (!audio.Synth || !IsLoaded(segment)) return 0;
     ResetSynth(hold);
     Seek(MsToFrames(std::clamp<int64_t>(startMs, 0, audio.Song->LengthMs)));
     audio.Playing = true;
@@ -488,15 +498,14 @@ MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repe
 
 void StopMidiSegment(MidiSegment segment, MidiSegmentState state) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    if (!audio.Song || segment == 0 || audio.Song->Segment != segment || state != audio.State) return;
+    if (!IsLoaded(segment) || state != audio.State) return;
     if (audio.Synth) Silence();
     audio.Playing = false;
 }
 
 bool IsMidiSegmentPlaying(MidiSegment segment, MidiSegmentState state) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    return audio.Playing && audio.Song && segment != 0 && audio.Song->Segment == segment && state != 0 &&
-           state == audio.State;
+    return audio.Playing && IsLoaded(segment) && state != 0 && state == audio.State;
 }
 
 void ResetMidi() {

@@ -2,12 +2,12 @@
 // time on the virtual clock and make no sound. A buffer lasts as long as its
 // WAVE file plays and a track as long as its tempo map says, so that every
 // question about what still sounds has the answer it has for real. Each effect
-// file is read once, for its length, and kept until the sound is closed.
+// and track file is read once, for its length, and kept until the sound is
+// closed.
 #include <map>
 
 #include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/read_once.h"
 #include "platform/virtual/virtual_audio.h"
@@ -42,6 +42,7 @@ struct VirtualAudio {
     std::map<SoundBuffer, VirtualBuffer> Buffers;
     SoundBuffer LastBuffer = 0;
     ReadOnceFiles<int64_t> EffectLengths;  // counts, by effect file
+    ReadOnceFiles<int64_t> TrackLengths;   // counts, by track file
     VirtualTrack Track;
     MidiSegment LastSegment = 0;
     MidiSegmentState LastState = 0;
@@ -82,6 +83,7 @@ void CloseAudio() {
     A().Track.Playing = false;
     A().Open = false;
     A().EffectLengths.Clear();
+    A().TrackLengths.Clear();
 }
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
@@ -131,11 +133,12 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
-    const MidiSong song = ParseMidi(ReadWholeFile(path));
+    const int64_t length = A().TrackLengths.Get(
+        path, [](const std::vector<uint8_t>& bytes) { return ParseMidi(bytes).LengthMs() * CountsPerMs; });
     VirtualTrack& t = A().Track;
     t = VirtualTrack{};
     t.Segment = ++A().LastSegment;
-    t.Length = song.LengthMs() * CountsPerMs;
+    t.Length = length;
     return t.Segment;
 }
 

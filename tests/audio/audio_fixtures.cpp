@@ -85,17 +85,26 @@ Bytes Extensible(Bytes wave) {
     return wave;
 }
 
+namespace {
+
+// A track chunk around its events' bytes.
+Bytes Chunk(const Bytes& body) {
+    Bytes b;
+    PutTag(b, "MTrk");
+    PutBig32(b, static_cast<uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+}  // namespace
+
 Bytes TrackChunk(const std::vector<Event>& events) {
     Bytes body;
     for (const Event& e : events) {
         PutVariable(body, e.Delta);
         body.insert(body.end(), e.Data.begin(), e.Data.end());
     }
-    Bytes b;
-    PutTag(b, "MTrk");
-    PutBig32(b, static_cast<uint32_t>(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
-    return b;
+    return Chunk(body);
 }
 
 Bytes EndOfTrack() { return {0xFF, 0x2F, 0x00}; }
@@ -127,6 +136,18 @@ Bytes Song(int32_t lengthMs, uint8_t program) {
                                  {held, {0x80, 60, 0}},
                                  {0, {0x80, 64, 0}},
                                  {static_cast<uint32_t>(lengthMs) - held, EndOfTrack()}})});
+}
+
+Bytes NotesAtTimeZero(int32_t notes) {
+    Bytes body;
+    for (int32_t n = 0; n < notes; ++n) {
+        // delta 0, a note on or off of one of 48 keys on one of 16 channels
+        const auto key = static_cast<uint8_t>(36 + n % 48);
+        const auto channel = static_cast<uint8_t>((n / 48) % 16);
+        body.insert(body.end(), {0, static_cast<uint8_t>((n / 768 % 2 == 0 ? 0x90 : 0x80) | channel), key, 100});
+    }
+    body.insert(body.end(), {0, 0xFF, 0x2F, 0x00});
+    return MidiFile(0, 480, {Chunk(body)});
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes) {

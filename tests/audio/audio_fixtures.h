@@ -32,6 +32,10 @@ Bytes MidiFile(uint16_t format, uint16_t division, const std::vector<Bytes>& tra
 // note of the given program that ends 100 ms before the end-of-track mark.
 Bytes Song(int32_t lengthMs, uint8_t program = 0);
 
+// A format-0 file of the given number of notes (4 bytes each: on and off by
+// turns, over every channel) that all fall at time 0: a track of length 0.
+Bytes NotesAtTimeZero(int32_t notes);
+
 // Writes bytes to a file-system path, making its folders.
 void WriteFile(const std::string& path, const Bytes& bytes);
 
