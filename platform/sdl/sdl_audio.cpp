@@ -36,6 +36,14 @@ constexpr int OutputChunkFrames = 1024;  // about 23 ms of latency
 constexpr double SynthBaseGain = 0.8;    // the synthesiser's gain at a master volume of 0
 constexpr int TailSeconds = 2;           // the synthesiser rings on this long after a track ends by itself
 constexpr int DrainFrames = OutputRate;  // a second of silence empties the reverb
+// The most events of a track that one mixing pass sends to the synthesiser,
+// per frame it mixes (176,400 a second, far beyond what any real track plays:
+// a MIDI cable carries about a thousand). Each event costs the synthesiser a
+// look through all its voices, under the lock that the window's thread waits
+// on; a damaged track with hundreds of thousands of events at one moment (one
+// of length 0 replays them all every 200 ms) would hold the sound and the
+// game still for a good part of a second. The events beyond are passed over.
+constexpr int64_t EventsPerFrame = 4;
 
 // The General MIDI soundfonts of the Debian packages, the first found is used.
 constexpr const char* SoundFontPaths[] = {
@@ -100,7 +108,7 @@ struct Audio {
     size_t NextMessage = 0;
     int64_t Position = 0;  // frames into the track
     int64_t Tail = 0;      // frames that the synthesiser still rings after the track's end
-    bool Drained = true;   // nothing has sounded through the synthesiser since it was last drained
+    bool Drained = true;   // no note has started in the synthesiser since it was last drained
     int64_t Rendered = 0;  // frames mixed since the device opened: the music clock
     MidiSegmentState LastState = 0;
     MidiSegment LastSegment = 0;
@@ -129,7 +137,8 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 
 // Silences the synthesiser at once and puts every channel back to its General
 // MIDI start. Its reverb would ring on after a stop, and resume with the next
-// track, so the silence is played through it and thrown away.
+// track, so the silence is played through it and thrown away, whenever a note
+// has started since the last time (without one, nothing rings).
 // Called with the lock held; the drain runs without it, so that the sound
 // thread goes on mixing the effects meanwhile (it leaves a synthesiser that is
 // neither playing nor ringing out alone).
@@ -181,14 +190,20 @@ void RenderMusic(void*, Uint8* stream, int length) {
         return;
     }
     audio.Tail -= frames;
-    audio.Drained = false;
     int64_t done = 0;
+    int64_t events = frames * EventsPerFrame;
     while (done < frames) {
         int64_t chunk = frames - done;
         if (audio.Playing) {
             const Track& song = *audio.Song;
-            while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] <= audio.Position)
-                Send(audio.Synth, song.Messages[audio.NextMessage++]);
+            // A track of length 0 has ended before its first sample: none of its events sounds.
+            if (song.LengthFrames == 0) audio.NextMessage = song.Messages.size();
+            while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] <= audio.Position) {
+                const MidiMessage& m = song.Messages[audio.NextMessage++];
+                if (events-- <= 0) continue;
+                Send(audio.Synth, m);
+                if ((m.Status & 0xF0) == 0x90 && m.Data2 != 0) audio.Drained = false;  // a note sounds
+            }
             if (audio.Position >= song.LengthFrames) {
                 fluid_synth_all_notes_off(audio.Synth, -1);
                 if (audio.Repeat && song.LengthFrames > 0) {
