@@ -31,10 +31,11 @@ inline constexpr int32_t SoundStatusLooping = 4;
 // A new buffer, stopped at position 0, holding a WAVE file's samples (a
 // program path). Each file is read and checked at its first use and kept for
 // the rest of the run (until CloseAudio): later buffers of the same file, by
-// any spelling of its path, read nothing from disk and share its samples. A missing file raises
-// 53, a file that is not a playable WAVE file raises 5; read errors keep the
-// numbers of the file layer. A file that fails is not kept: every use of it
-// raises its error again.
+// any spelling of its path, read nothing from disk and share its samples. A
+// missing file raises 53; a file that is not a playable WAVE file, or whose
+// samples would take more than 16 MiB in the mixer's format
+// (MaxEffectMixerBytes), raises 5; read errors keep the numbers of the file
+// layer. A file that fails is not kept: every use of it raises its error again.
 SoundBuffer CreateSoundBuffer(const std::string& path);
 // Releases a buffer, silencing it. 0 or an unknown buffer is ignored.
 void ReleaseSoundBuffer(SoundBuffer buffer);

@@ -400,7 +400,7 @@ void CloseAudio() {
 SoundBuffer CreateSoundBuffer(const std::string& path) {
     TakeDevice();
     Mix_Chunk* const chunk = audio.Effects.Get(path, [](const std::vector<uint8_t>& bytes) -> Mix_Chunk* {
-        const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
+        const WaveLayout wave = ParseEffectWave(bytes);  // the same reading as the virtual platform's
         if (!audio.Open || wave.Frames == 0) return nullptr;
         // The mixer decodes only the samples that are there, behind sizes that
         // say so: a header that declares more (up to 4 GiB) costs nothing.

@@ -89,7 +89,7 @@ void CloseAudio() {
 SoundBuffer CreateSoundBuffer(const std::string& path) {
     VirtualBuffer b;
     b.Length = A().EffectLengths.Get(path, [](const std::vector<uint8_t>& bytes) {
-        const WaveLayout wave = ParseWave(bytes);
+        const WaveLayout wave = ParseEffectWave(bytes);
         return static_cast<int64_t>(wave.Frames * virt::CounterFrequency / wave.SamplesPerSecond);
     });
     A().Buffers[++A().LastBuffer] = b;

@@ -35,12 +35,32 @@ void PutVariable(Bytes& b, uint32_t v) {
     b.push_back(groups[0]);
 }
 
+// A WAVE file of integer PCM (formatTag 1) or floating point (3) around its samples.
+Bytes WaveFile(const Bytes& data, int32_t rate, int32_t channels, int32_t bits, int32_t formatTag) {
+    const uint32_t blockAlign = static_cast<uint32_t>(channels * bits / 8);
+    Bytes b;
+    PutTag(b, "RIFF");
+    Put32(b, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()));
+    PutTag(b, "WAVE");
+    PutTag(b, "fmt ");
+    Put32(b, 16);
+    Put16(b, static_cast<uint32_t>(formatTag));
+    Put16(b, static_cast<uint32_t>(channels));
+    Put32(b, static_cast<uint32_t>(rate));
+    Put32(b, static_cast<uint32_t>(rate) * blockAlign);
+    Put16(b, blockAlign);
+    Put16(b, static_cast<uint32_t>(bits));
+    PutTag(b, "data");
+    Put32(b, static_cast<uint32_t>(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
 }  // namespace
 
 Bytes WaveTone(double seconds, int32_t rate, int32_t channels, int32_t bits, int32_t formatTag, double amplitude,
                double frequency) {
     const auto frames = static_cast<uint32_t>(std::lround(seconds * rate));
-    const uint32_t blockAlign = static_cast<uint32_t>(channels * bits / 8);
     Bytes data;
     for (uint32_t i = 0; i < frames; ++i) {
         const double x = amplitude * std::sin(2 * M_PI * frequency * i / rate);
@@ -58,22 +78,21 @@ Bytes WaveTone(double seconds, int32_t rate, int32_t channels, int32_t bits, int
             }
         }
     }
-    Bytes b;
-    PutTag(b, "RIFF");
-    Put32(b, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()));
-    PutTag(b, "WAVE");
-    PutTag(b, "fmt ");
-    Put32(b, 16);
-    Put16(b, static_cast<uint32_t>(formatTag));
-    Put16(b, static_cast<uint32_t>(channels));
-    Put32(b, static_cast<uint32_t>(rate));
-    Put32(b, static_cast<uint32_t>(rate) * blockAlign);
-    Put16(b, blockAlign);
-    Put16(b, static_cast<uint32_t>(bits));
-    PutTag(b, "data");
-    Put32(b, static_cast<uint32_t>(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
+    return WaveFile(data, rate, channels, bits, formatTag);
+}
+
+Bytes SilentWave(int64_t frames, int32_t rate, int32_t channels, int32_t bits) {
+    const Bytes data(static_cast<size_t>(frames * channels * bits / 8), bits == 8 ? 128 : 0);
+    return WaveFile(data, rate, channels, bits, 1);
+}
+
+std::vector<BoundCase> EffectsAtTheMixersBound() {
+    // 8-bit mono at 1,000 Hz: 95,108 frames become 4,194,263 at 44.1 kHz
+    // (16,777,052 bytes), 95,109 become 4,194,307 (16,777,228 bytes).
+    return {{"95,108 frames of 8-bit mono at 1 kHz", SilentWave(95108, 1000, 1, 8), false},
+            {"95,109 frames of 8-bit mono at 1 kHz", SilentWave(95109, 1000, 1, 8), true},
+            {"16 MiB at 44.1 kHz, stereo, 16-bit", SilentWave(int64_t{1} << 22, 44100, 2, 16), false},
+            {"a frame more", SilentWave((int64_t{1} << 22) + 1, 44100, 2, 16), true}};
 }
 
 Bytes Extensible(Bytes wave) {

@@ -13,6 +13,18 @@ using Bytes = std::vector<uint8_t>;
 // 32-bit floating point (formatTag 3).
 Bytes WaveTone(double seconds, int32_t rate = 22050, int32_t channels = 1, int32_t bits = 16, int32_t formatTag = 1,
                double amplitude = 0.5, double frequency = 440);
+// A WAVE file of integer PCM holding that many frames of silence.
+Bytes SilentWave(int64_t frames, int32_t rate, int32_t channels, int32_t bits);
+
+// Effects on either side of the bound on an effect's samples in the mixer's
+// format (16 MiB at 44.1 kHz, stereo, 16-bit), by one frame, resampled or not.
+struct BoundCase {
+    const char* Name;
+    Bytes File;
+    bool Refused;
+};
+std::vector<BoundCase> EffectsAtTheMixersBound();
+
 // The same file of integer PCM with its 16-byte format turned into the
 // 40-byte extensible one (format 0xFFFE, the PCM sub-format).
 Bytes Extensible(Bytes wave);

@@ -108,6 +108,24 @@ TEST_F(RealWave, TakesAndRefusesTheFilesTheVirtualPlatformDoes) {
     }
 }
 
+// An effect whose samples would take more than 16 MiB in the mixer's format
+// is refused with error 5, as on the virtual platform, before the mixer is
+// given it; one just under the bound plays.
+TEST_F(RealWave, AnEffectTooLargeForTheMixerIsRefused) {
+    int n = 0;
+    for (const auto& c : audio_fixtures::EffectsAtTheMixersBound()) {
+        SCOPED_TRACE(c.Name);
+        const std::string name = "big" + std::to_string(++n) + ".dat";
+        audio_fixtures::WriteFile("vqdat/sfx/" + name, c.File);
+        platform::SoundBuffer buffer = 0;
+        EXPECT_EQ(ErrorOf([&] { buffer = platform::CreateSoundBuffer("vqdat\\sfx\\" + name); }),
+                  c.Refused ? platform::err::InvalidCall : 0);
+        platform::PlaySoundBuffer(buffer, false);
+        EXPECT_EQ(platform::SoundBufferStatus(buffer), c.Refused ? 0 : platform::SoundStatusPlaying);
+        platform::ReleaseSoundBuffer(buffer);
+    }
+}
+
 // An effect file is read once in a run: every buffer of it, by any spelling
 // of its path, shares the chunk made at the first, which releasing one of them
 // leaves to the others. The next run reads the file anew.

@@ -284,6 +284,27 @@ TEST_F(SoundEffects, TheNextRunReadsTheFilesAgain) {
     });
 }
 
+// An effect whose samples would take more than 16 MiB in the mixer's format
+// (44.1 kHz, stereo, 16-bit) is refused with error 5 at its play; one just
+// under the bound plays.
+TEST_F(SoundEffects, AnEffectTooLargeForTheMixerIsRefused) {
+    RunInGameWindow([] {
+        int n = 0;
+        for (const auto& c : audio_fixtures::EffectsAtTheMixersBound()) {
+            SCOPED_TRACE(c.Name);
+            const std::string name = "big" + std::to_string(++n) + ".dat";
+            audio_fixtures::WriteFile("vqdat/sfx/" + name, c.File);
+            const auto play = [&] { PlaySoundEffect("vqdat\\sfx\\" + name); };
+            if (c.Refused) {
+                ExpectRunTimeError(platform::err::InvalidCall, play);
+            } else {
+                play();
+                EXPECT_EQ(IsSoundPlaying(NextEffectChannel - 1, 0), -1);
+            }
+        }
+    });
+}
+
 TEST_F(SoundEffects, AChannelOutsideItsBankIsASubscriptOutOfRange) {
     RunInGameWindow([] {
         const struct {
