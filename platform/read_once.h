@@ -26,10 +26,16 @@ public:
     // raises its error at that use and keeps nothing, so the next use tries again.
     template <typename Make>
     Kept& Get(const std::string& path, Make&& make) {
+        if (last_ && path == lastPath_) return *last_;  // the same file again: a burst of one sound
         std::string name = KeptFileName(path);
-        if (auto it = files_.find(name); it != files_.end()) return it->second;
-        Kept made = make(ReadWholeFile(path));
-        return files_.emplace(std::move(name), std::move(made)).first->second;
+        auto it = files_.find(name);
+        if (it == files_.end()) {
+            Kept made = make(ReadWholeFile(path));
+            it = files_.emplace(std::move(name), std::move(made)).first;
+        }
+        last_ = &it->second;  // the map's elements stay where they are as it grows
+        lastPath_ = path;
+        return *last_;
     }
 
     // Every file kept, as Kept&, for a platform that must free what it holds.
@@ -38,11 +44,16 @@ public:
         for (auto& [name, kept] : files_) visit(kept);
     }
 
-    size_t Count() const { return files_.size(); }
-    void Clear() { files_.clear(); }
+    void Clear() {
+        files_.clear();
+        last_ = nullptr;
+        lastPath_.clear();
+    }
 
 private:
     std::unordered_map<std::string, Kept> files_;
+    Kept* last_ = nullptr;  // the file used last, by the path it was named by
+    std::string lastPath_;
 };
 
 }  // namespace platform
