@@ -227,7 +227,8 @@ BENCHMARK(FailedFoodSpawn)->Unit(benchmark::kMicrosecond);
 // ship 2 lies on, and ship 1 is cut from its tail to segment 3 with a trap
 // for each; ship 2 is then cut by place on the debris left behind and by
 // overlap behind its head, whose head runs into ship 1's: about a thousand
-// cuts and as many trap sounds.
+// cuts and as many trap sounds, of which the first reads the effect's file
+// (as the first trap of a run would) and the others play the samples kept.
 struct VersusCrossing {
     Ship ships[ShipCount + 1];
     int16_t arena[ArenaColumns + 1][ArenaRows + 1];
@@ -304,7 +305,7 @@ void VersusCrossingFrame(benchmark::State& state, bool ghost) {
     for (auto _ : state) {
         state.PauseTiming();
         frame.Restore();
-        platform::virt::Reset({});  // the log of the trap sounds starts empty
+        platform::virt::Reset({});  // the log starts empty, and the first cut reads the trap sound's file
         state.ResumeTiming();
         VersusFrame();
         const bool crossed = CellCrossed[1] != 0 && CellCrossed[2] != 0 && GameSeconds == 41;

@@ -13,8 +13,10 @@ namespace platform {
 // its own and returns at once; the first call below that needs the device or
 // the synthesiser waits for it.
 void OpenAudio();
-// Releases the device and the synthesiser. Buffers made before stay valid
-// handles but are silent and report that they are stopped.
+// Releases the device and the synthesiser, and forgets the effect and track
+// files read.
+// Buffers made before stay valid handles but are silent and report that they
+// are stopped.
 void CloseAudio();
 
 // ---- Effect buffers ----
@@ -26,9 +28,14 @@ using SoundBuffer = int32_t;
 inline constexpr int32_t SoundStatusPlaying = 1;
 inline constexpr int32_t SoundStatusLooping = 4;
 
-// Reads a WAVE file (a program path) into a new buffer, stopped at position 0.
-// A missing file raises 53, a file that is not a playable WAVE file raises 5;
-// read errors keep the numbers of the file layer.
+// A new buffer, stopped at position 0, holding a WAVE file's samples (a
+// program path). Each file is read and checked at its first use and kept for
+// the rest of the run (until CloseAudio): later buffers of the same file, by
+// any spelling of its path, read nothing from disk and share its samples. A
+// missing file raises 53; a file that is not a playable WAVE file, or whose
+// samples would take more than 16 MiB in the mixer's format
+// (MaxEffectMixerBytes), raises 5; read errors keep the numbers of the file
+// layer. A file that fails is not kept: every use of it raises its error again.
 SoundBuffer CreateSoundBuffer(const std::string& path);
 // Releases a buffer, silencing it. 0 or an unknown buffer is ignored.
 void ReleaseSoundBuffer(SoundBuffer buffer);
@@ -55,8 +62,12 @@ using MidiSegment = int32_t;       // a loaded track; 0 is none
 using MidiSegmentState = int32_t;  // one playing instance of it; 0 is none
 
 // Loads a standard MIDI file (a program path) as the player's one track,
-// replacing the one loaded before (whose handle then names nothing). A missing
-// file raises 53, a file that is not a standard MIDI file raises 5.
+// replacing the one loaded before (whose handle then names nothing); each load
+// gives a new handle. Each file is read and parsed at its first load and kept
+// for the rest of the run (until CloseAudio), as the effect files are: a later
+// load of it, by any spelling of its path, reads nothing from disk. A missing
+// file raises 53, a file that is not a standard MIDI file raises 5; a file
+// that fails is not kept.
 MidiSegment LoadMidiSegment(const std::string& path);
 // The track's length: the time of its last event.
 int32_t MidiSegmentLength(MidiSegment segment);

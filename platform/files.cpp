@@ -93,17 +93,10 @@ OpenFile& Get(int32_t handle) {
 
 std::string MapPath(const std::string& programPath) {
     std::string result;
-    size_t start = 0;
-    while (start <= programPath.size()) {
-        size_t end = programPath.find_first_of("\\/", start);
-        if (end == std::string::npos) end = programPath.size();
-        std::string part = programPath.substr(start, end - start);
-        if (!part.empty() && part != ".") {
-            std::string matched = part == ".." ? part : MatchEntry(result, part);
-            result = result.empty() ? matched : result + "/" + matched;
-        }
-        start = end + 1;
-    }
+    ForEachPathComponent(programPath, [&](std::string_view part) {
+        const std::string matched = part == ".." ? std::string(part) : MatchEntry(result, std::string(part));
+        result = result.empty() ? matched : result + "/" + matched;
+    });
     return result.empty() ? "." : result;
 }
 
@@ -152,7 +145,14 @@ void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count) 
     }
 }
 
+namespace {
+
+int64_t wholeFileReads = 0;
+
+}  // namespace
+
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    ++wholeFileReads;
     if (!FileExists(path)) RaiseError(err::FileNotFound);
     // Read-only, so that files in a read-only data folder can still be played.
     const int fd = ::open(MapPath(path).c_str(), O_RDONLY | O_CLOEXEC);
@@ -173,6 +173,8 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     ::close(fd);
     return bytes;
 }
+
+int64_t WholeFileReads() { return wholeFileReads; }
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,20 @@ namespace platform {
 // names: each component matches an existing entry without regard to case, or
 // keeps its own spelling when there is none.
 std::string MapPath(const std::string& programPath);
+
+// Calls visit with each component of a program path, split at "\" and "/",
+// leaving out the empty ones and ".".
+template <typename Visit>
+void ForEachPathComponent(std::string_view programPath, Visit&& visit) {
+    size_t start = 0;
+    while (start <= programPath.size()) {
+        size_t end = programPath.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = programPath.size();
+        const std::string_view part = programPath.substr(start, end - start);
+        if (!part.empty() && part != ".") visit(part);
+        start = end + 1;
+    }
+}
 
 bool FileExists(const std::string& path);
 
@@ -27,6 +42,9 @@ void ReadBinaryFile(int32_t handle, int64_t offset, void* buffer, size_t count);
 
 // A whole file's bytes (53 when it is missing).
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
+// How many times ReadWholeFile has read a file since the program started, for
+// tests that count the reads.
+int64_t WholeFileReads();
 
 // Writes bytes over the start of a file, as writing them at offset 0 of the
 // open file would: the old file's bytes beyond them stay, and a missing file is

@@ -75,6 +75,18 @@ WaveLayout ParseWave(const std::vector<uint8_t>& bytes) {
     NotAWave();
 }
 
+int64_t MixerBytes(const WaveLayout& wave) {
+    // Frames below 2^32 and rates from 1,000 Hz: no overflow.
+    const int64_t frames = (wave.Frames * MixerRate + wave.SamplesPerSecond - 1) / wave.SamplesPerSecond;
+    return frames * MixerFrameBytes;
+}
+
+WaveLayout ParseEffectWave(const std::vector<uint8_t>& bytes) {
+    const WaveLayout wave = ParseWave(bytes);
+    if (MixerBytes(wave) > MaxEffectMixerBytes) NotAWave();
+    return wave;
+}
+
 std::vector<uint8_t> PlainWave(const std::vector<uint8_t>& bytes, const WaveLayout& wave) {
     const auto data = static_cast<uint32_t>(wave.Frames * wave.BlockAlign);  // within the file, so below 4 GiB
     std::vector<uint8_t> out;

@@ -1,5 +1,7 @@
 // The sound devices and the sound effects: a ring of 28 effect channels and a
-// reserved bank of 13. Every effect is a WAVE file read anew each time it plays.
+// reserved bank of 13. Every effect is a WAVE file, read once at its first play
+// and kept for the rest of the run; each play puts a new buffer of it into a
+// channel.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,11 @@
 // The real platform's sound on SDL2_mixer: every effect buffer is a mixer
-// chunk on a mixer channel of its own, and the music is a FluidSynth
-// synthesiser fed by a small MIDI sequencer, hooked into the same mixer as
-// its music stream. The sequencer runs inside the mixing callback, so notes
-// start on the exact sample and the music clock is the count of samples mixed.
+// channel of its own playing its file's chunk, which is made at the file's
+// first play and shared by every channel that plays that file until the end of
+// the run (CloseAudio); the music is a FluidSynth synthesiser fed by a small
+// MIDI sequencer, hooked into the same mixer as its music stream, playing
+// tracks read and parsed once each in a run. The sequencer runs inside the
+// mixing callback, so notes start on the exact sample and the music clock is
+// the count of samples mixed.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
@@ -18,9 +21,9 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/program_error.h"
+#include "platform/read_once.h"
 #include "platform/sdl/sdl_trace.h"
 #include "platform/wave_file.h"
 
@@ -33,6 +36,14 @@ constexpr int OutputChunkFrames = 1024;  // about 23 ms of latency
 constexpr double SynthBaseGain = 0.8;    // the synthesiser's gain at a master volume of 0
 constexpr int TailSeconds = 2;           // the synthesiser rings on this long after a track ends by itself
 constexpr int DrainFrames = OutputRate;  // a second of silence empties the reverb
+// The most events of a track that one mixing pass sends to the synthesiser,
+// per frame it mixes (176,400 a second, far beyond what any real track plays:
+// a MIDI cable carries about a thousand). Each event costs the synthesiser a
+// look through all its voices, under the lock that the window's thread waits
+// on; a damaged track with hundreds of thousands of events at one moment (one
+// of length 0 replays them all every 200 ms) would hold the sound and the
+// game still for a good part of a second. The events beyond are passed over.
+constexpr int64_t EventsPerFrame = 4;
 
 // The General MIDI soundfonts of the Debian packages, the first found is used.
 constexpr const char* SoundFontPaths[] = {
@@ -44,14 +55,13 @@ constexpr const char* SoundFontPaths[] = {
 };
 
 struct Buffer {
-    Mix_Chunk* Chunk = nullptr;  // none for an empty file or while there is no device
+    Mix_Chunk* Chunk = nullptr;  // its file's kept chunk; none for an empty file or while there is no device
     int Channel = -1;
     bool Looping = false;
 };
 
-// The one loaded track, as the sequencer plays it.
+// A track file as the sequencer plays it, read and parsed at its first load.
 struct Track {
-    MidiSegment Segment = 0;
     std::vector<MidiMessage> Messages;
     std::vector<int64_t> Frames;  // each message's time in output frames
     int64_t LengthFrames = 0;
@@ -81,19 +91,24 @@ struct Audio {
     std::map<SoundBuffer, Buffer> Buffers;
     SoundBuffer LastBuffer = 0;
     std::vector<bool> ChannelTaken;
+    // Each effect file's samples in the mixer's format, made at its first play
+    // (none for an empty file or without a device).
+    ReadOnceFiles<Mix_Chunk*> Effects;
+    ReadOnceFiles<std::shared_ptr<const Track>> Tracks;
 
     // Shared with the mixing callback, under Lock.
     std::mutex Lock;
     fluid_settings_t* Settings = nullptr;
     fluid_synth_t* Synth = nullptr;
-    std::shared_ptr<const Track> Song;
+    std::shared_ptr<const Track> Song;  // the loaded track
+    MidiSegment Segment = 0;            // its handle, new at each load
     MidiSegmentState State = 0;
     bool Playing = false;
     bool Repeat = false;
     size_t NextMessage = 0;
     int64_t Position = 0;  // frames into the track
     int64_t Tail = 0;      // frames that the synthesiser still rings after the track's end
-    bool Drained = true;   // nothing has sounded through the synthesiser since it was last drained
+    bool Drained = true;   // no note has started in the synthesiser since it was last drained
     int64_t Rendered = 0;  // frames mixed since the device opened: the music clock
     MidiSegmentState LastState = 0;
     MidiSegment LastSegment = 0;
@@ -122,7 +137,8 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 
 // Silences the synthesiser at once and puts every channel back to its General
 // MIDI start. Its reverb would ring on after a stop, and resume with the next
-// track, so the silence is played through it and thrown away.
+// track, so the silence is played through it and thrown away, whenever a note
+// has started since the last time (without one, nothing rings).
 // Called with the lock held; the drain runs without it, so that the sound
 // thread goes on mixing the effects meanwhile (it leaves a synthesiser that is
 // neither playing nor ringing out alone).
@@ -174,14 +190,20 @@ void RenderMusic(void*, Uint8* stream, int length) {
         return;
     }
     audio.Tail -= frames;
-    audio.Drained = false;
     int64_t done = 0;
+    int64_t events = frames * EventsPerFrame;
     while (done < frames) {
         int64_t chunk = frames - done;
         if (audio.Playing) {
             const Track& song = *audio.Song;
-            while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] <= audio.Position)
-                Send(audio.Synth, song.Messages[audio.NextMessage++]);
+            // A track of length 0 has ended before its first sample: none of its events sounds.
+            if (song.LengthFrames == 0) audio.NextMessage = song.Messages.size();
+            while (audio.NextMessage < song.Messages.size() && song.Frames[audio.NextMessage] <= audio.Position) {
+                const MidiMessage& m = song.Messages[audio.NextMessage++];
+                if (events-- <= 0) continue;
+                Send(audio.Synth, m);
+                if ((m.Status & 0xF0) == 0x90 && m.Data2 != 0) audio.Drained = false;  // a note sounds
+            }
             if (audio.Position >= song.LengthFrames) {
                 fluid_synth_all_notes_off(audio.Synth, -1);
                 if (audio.Repeat && song.LengthFrames > 0) {
@@ -320,11 +342,9 @@ int FreeChannel() {
     return static_cast<int>(it - audio.ChannelTaken.begin());
 }
 
+// Halts a buffer's channel and gives it back; the chunk stays with its file.
 void DropChunk(Buffer& b) {
-    if (b.Chunk) {
-        Mix_HaltChannel(b.Channel);
-        Mix_FreeChunk(b.Chunk);
-    }
+    if (b.Chunk) Mix_HaltChannel(b.Channel);
     if (b.Channel >= 0) {
         Mix_SetPanning(b.Channel, 255, 255);
         Mix_Volume(b.Channel, MIX_MAX_VOLUME);
@@ -333,6 +353,17 @@ void DropChunk(Buffer& b) {
     b.Chunk = nullptr;
     b.Channel = -1;
 }
+
+// Forgets the files read in the run and frees every effect file's chunk; no
+// channel may play one any more.
+void ForgetFiles() {
+    audio.Effects.ForEach([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); });
+    audio.Effects.Clear();
+    audio.Tracks.Clear();
+}
+
+// Whether segment names the loaded track; called with the lock held.
+bool IsLoaded(MidiSegment segment) { return audio.Song && segment != 0 && audio.Segment == segment; }
 
 Buffer* Find(SoundBuffer buffer) {
     auto it = audio.Buffers.find(buffer);
@@ -344,6 +375,7 @@ Buffer* Find(SoundBuffer buffer) {
 void OpenAudio() {
     if (audio.Started) return;
     audio.Started = true;
+    ForgetFiles();  // any left from a play without a device
     std::promise<void> deviceOpened;
     audio.Device = deviceOpened.get_future();
     audio.Loader = std::async(std::launch::async, &OpenInBackground, std::move(deviceOpened));
@@ -353,9 +385,13 @@ void CloseAudio() {
     if (!audio.Started) return;
     AdoptSynth();  // an opener still at work is waited for
     audio.Started = false;
-    if (!audio.Open) return;
+    if (!audio.Open) {
+        ForgetFiles();
+        return;
+    }
     Mix_HookMusic(nullptr, nullptr);
     for (auto& [id, b] : audio.Buffers) DropChunk(b);
+    ForgetFiles();  // no channel plays a chunk any more
     Mix_CloseAudio();
     {
         std::lock_guard<std::mutex> hold(audio.Lock);
@@ -371,15 +407,19 @@ void CloseAudio() {
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
     TakeDevice();
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
-    const WaveLayout wave = ParseWave(bytes);  // the same reading as the virtual platform's
-    Buffer b;
-    if (audio.Open && wave.Frames > 0) {
+    Mix_Chunk* const chunk = audio.Effects.Get(path, [](const std::vector<uint8_t>& bytes) -> Mix_Chunk* {
+        const WaveLayout wave = ParseEffectWave(bytes);  // the same reading as the virtual platform's
+        if (!audio.Open || wave.Frames == 0) return nullptr;
         // The mixer decodes only the samples that are there, behind sizes that
         // say so: a header that declares more (up to 4 GiB) costs nothing.
         const std::vector<uint8_t> plain = PlainWave(bytes, wave);
-        b.Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1);
-        if (!b.Chunk) RaiseError(err::InvalidCall);
+        Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1);
+        if (!made) RaiseError(err::InvalidCall);
+        return made;
+    });
+    Buffer b;
+    if (chunk) {
+        b.Chunk = chunk;
         b.Channel = FreeChannel();
     }
     audio.Buffers[++audio.LastBuffer] = b;
@@ -442,31 +482,35 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
-    TakeDevice();
-    const MidiSong parsed = ParseMidi(ReadWholeFile(path));
-    auto song = std::make_shared<Track>();
-    song->Messages = parsed.Messages;
-    song->Frames.reserve(parsed.Messages.size());
-    for (const MidiMessage& m : parsed.Messages) song->Frames.push_back(m.Micros * audio.Rate / 1000000);
-    song->LengthMs = parsed.LengthMs();
-    song->LengthFrames = MsToFrames(song->LengthMs);
+    TakeDevice();  // the output rate is known from here on
+    std::shared_ptr<const Track> song =
+        audio.Tracks.Get(path, [](const std::vector<uint8_t>& bytes) -> std::shared_ptr<const Track> {
+            MidiSong parsed = ParseMidi(bytes);
+            auto made = std::make_shared<Track>();
+            made->Frames.reserve(parsed.Messages.size());
+            for (const MidiMessage& m : parsed.Messages) made->Frames.push_back(m.Micros * audio.Rate / 1000000);
+            made->Messages = std::move(parsed.Messages);
+            made->LengthMs = parsed.LengthMs();
+            made->LengthFrames = MsToFrames(made->LengthMs);
+            return made;
+        });
     std::lock_guard<std::mutex> hold(audio.Lock);
-    song->Segment = ++audio.LastSegment;
     if (audio.Synth) Silence();
     audio.Playing = false;
-    audio.Song = song;
-    return song->Segment;
+    audio.Song = std::move(song);
+    audio.Segment = ++audio.LastSegment;
+    return audio.Segment;
 }
 
 int32_t MidiSegmentLength(MidiSegment segment) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    return audio.Song && segment != 0 && audio.Song->Segment == segment ? audio.Song->LengthMs : 0;
+    return IsLoaded(segment) ? audio.Song->LengthMs : 0;
 }
 
 MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repeatForever) {
     AdoptSynth();
     std::unique_lock<std::mutex> hold(audio.Lock);
-    if (!audio.Synth || !audio.Song || segment == 0 || audio.Song->Segment != segment) return 0;
+    if (!audio.Synth || !IsLoaded(segment)) return 0;
     ResetSynth(hold);
     Seek(MsToFrames(std::clamp<int64_t>(startMs, 0, audio.Song->LengthMs)));
     audio.Playing = true;
@@ -477,15 +521,14 @@ MidiSegmentState PlayMidiSegment(MidiSegment segment, int32_t startMs, bool repe
 
 void StopMidiSegment(MidiSegment segment, MidiSegmentState state) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    if (!audio.Song || segment == 0 || audio.Song->Segment != segment || state != audio.State) return;
+    if (!IsLoaded(segment) || state != audio.State) return;
     if (audio.Synth) Silence();
     audio.Playing = false;
 }
 
 bool IsMidiSegmentPlaying(MidiSegment segment, MidiSegmentState state) {
     std::lock_guard<std::mutex> hold(audio.Lock);
-    return audio.Playing && audio.Song && segment != 0 && audio.Song->Segment == segment && state != 0 &&
-           state == audio.State;
+    return audio.Playing && IsLoaded(segment) && state != 0 && state == audio.State;
 }
 
 void ResetMidi() {

@@ -1,13 +1,15 @@
 // The virtual platform's sound: effect buffers and a MIDI player that keep
 // time on the virtual clock and make no sound. A buffer lasts as long as its
 // WAVE file plays and a track as long as its tempo map says, so that every
-// question about what still sounds has the answer it has for real.
+// question about what still sounds has the answer it has for real. Each effect
+// and track file is read once, for its length, and kept until the sound is
+// closed.
 #include <map>
 
 #include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/midi_file.h"
+#include "platform/read_once.h"
 #include "platform/virtual/virtual_audio.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/wave_file.h"
@@ -39,6 +41,8 @@ struct VirtualAudio {
     bool Open = false;
     std::map<SoundBuffer, VirtualBuffer> Buffers;
     SoundBuffer LastBuffer = 0;
+    ReadOnceFiles<int64_t> EffectLengths;  // counts, by effect file
+    ReadOnceFiles<int64_t> TrackLengths;   // counts, by track file
     VirtualTrack Track;
     MidiSegment LastSegment = 0;
     MidiSegmentState LastState = 0;
@@ -78,12 +82,16 @@ void CloseAudio() {
     for (auto& [id, b] : A().Buffers) b.Playing = false;
     A().Track.Playing = false;
     A().Open = false;
+    A().EffectLengths.Clear();
+    A().TrackLengths.Clear();
 }
 
 SoundBuffer CreateSoundBuffer(const std::string& path) {
-    const WaveLayout wave = ParseWave(ReadWholeFile(path));
     VirtualBuffer b;
-    b.Length = static_cast<int64_t>(wave.Frames * virt::CounterFrequency / wave.SamplesPerSecond);
+    b.Length = A().EffectLengths.Get(path, [](const std::vector<uint8_t>& bytes) {
+        const WaveLayout wave = ParseEffectWave(bytes);
+        return static_cast<int64_t>(wave.Frames * virt::CounterFrequency / wave.SamplesPerSecond);
+    });
     A().Buffers[++A().LastBuffer] = b;
     return A().LastBuffer;
 }
@@ -125,11 +133,12 @@ int32_t SoundBufferStatus(SoundBuffer buffer) {
 }
 
 MidiSegment LoadMidiSegment(const std::string& path) {
-    const MidiSong song = ParseMidi(ReadWholeFile(path));
+    const int64_t length = A().TrackLengths.Get(
+        path, [](const std::vector<uint8_t>& bytes) { return ParseMidi(bytes).LengthMs() * CountsPerMs; });
     VirtualTrack& t = A().Track;
     t = VirtualTrack{};
     t.Segment = ++A().LastSegment;
-    t.Length = song.LengthMs() * CountsPerMs;
+    t.Length = length;
     return t.Segment;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio.h"
 #include "support/music.h"
@@ -116,6 +117,62 @@ TEST(AudioDevice, ATrackStartedAtOnceWaitsForTheSoundfont) {
     const Level level = Measure(output, musicAt + 50, stoppedAt - 50);
     ASSERT_GE(level.Maximum, 0) << "sox measured nothing";
     EXPECT_GT(level.Rms, 0.01);
+}
+
+// A damaged track neither sounds nor holds the mixer up: one of length 0 has
+// ended before its first sample, so nothing of it is sent (not even a note held
+// by the sustain pedal, which would ring on after the end), and a mixing pass
+// sends no more than 4 events a frame (a track at 44.1 kHz: 4,096 in a pass of
+// 1,024 frames), passing over the rest, so that hundreds of thousands of
+// events at one moment cost no more than those. The same held note without
+// the burst before it is heard.
+TEST(AudioDevice, DamagedTracksNeitherSoundNorHoldTheMixer) {
+    using audio_fixtures::Bytes;
+    using audio_fixtures::Event;
+    const testing_support::WorkFolder folder("AudioDamagedTracks");
+    const std::string output = folder.Path() + "/mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    // At time 0 (one tick a millisecond): `before` events, the organ, the
+    // sustain pedal down and a note; the end-of-track mark at lengthMs.
+    auto track = [](int32_t before, uint32_t lengthMs) {
+        std::vector<Event> events{{0, audio_fixtures::Tempo(480000)}};
+        for (int32_t n = 0; n < before; ++n) events.push_back({0, {0xB1, 7, 100}});  // a volume on channel 2
+        events.insert(events.end(), {{0, {0xC0, 19}}, {0, {0xB0, 64, 127}}, {0, {0x90, 60, 100}},
+                                     {lengthMs, audio_fixtures::EndOfTrack()}});
+        return audio_fixtures::MidiFile(0, 480, {audio_fixtures::TrackChunk(events)});
+    };
+    const struct {
+        const char* Name;
+        Bytes File;
+        bool Heard;
+    } cases[] = {
+        {"a held note at the end of a track of length 0", track(0, 0), false},
+        {"a held note after 10,000 events at one moment", track(10000, 2000), false},
+        {"the same note without them", track(0, 2000), true},
+    };
+    InitSound();
+    SetMusicVolume(50);
+    std::vector<int32_t> startedAt;
+    for (const auto& c : cases) {
+        const std::string number = std::to_string(startedAt.size() + 1);
+        audio_fixtures::WriteFile("vqdat/thm/" + number + ".dat", c.File);
+        PlayMusic("vqdat\\thm\\" + number + ".dat", 0, -1);
+        startedAt.push_back(MusicStartTime);
+        Sleep(600);
+        StopMusic();
+    }
+    ShutdownSound();
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(cases[n].Name);
+        const Level level = Measure(output, startedAt[n] + 100, startedAt[n] + 500);
+        ASSERT_GE(level.Maximum, 0) << "sox measured nothing";
+        if (cases[n].Heard) {
+            EXPECT_GT(level.Rms, 0.01);
+        } else {
+            EXPECT_LT(level.Maximum, 0.001);
+        }
+    }
 }
 
 // Without a sound card the player reads the game's own line, not the sound

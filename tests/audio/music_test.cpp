@@ -6,13 +6,17 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/virtual/virtual_audio.h"
 #include "platform/window.h"
 #include "support/frame_timing.h"
+#include "shell/main_menu.h"
+#include "screens/save_file.h"
 #include "support/sound_effects.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/audio/game_window.h"
+#include "tests/support/error_expect.h"
 #include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -230,23 +234,80 @@ TEST_F(Music, VolumeIsAnAttenuationInHundredthsOfADecibel) {
     }
 }
 
-TEST_F(Music, AMissingOrUnreadableTrackIsARunTimeError) {
+// A missing or unreadable track is a run-time error at every load: nothing
+// is kept of it, so each load reads the file again, and once mended it plays.
+TEST_F(Music, AMissingOrUnreadableTrackIsARunTimeErrorAtEveryLoad) {
     const struct {
         const char* File;
+        const char* OnDisk;
         int32_t Error;
-    } cases[] = {{"vqdat\\thm\\9.dat", platform::err::FileNotFound}, {"vqdat\\thm\\3.dat", platform::err::InvalidCall}};
+    } cases[] = {{"vqdat\\thm\\9.dat", "vqdat/thm/9.dat", platform::err::FileNotFound},
+                 {"vqdat\\thm\\3.dat", "vqdat/thm/3.dat", platform::err::InvalidCall}};
     RunInGameWindow([&] {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.File);
-            int32_t error = 0;
-            try {
-                PlayMusic(c.File, 0, -1);
-            } catch (const platform::ProgramError& e) {
-                error = e.Number();
-            }
-            EXPECT_EQ(error, c.Error);
+            const int64_t before = platform::WholeFileReads();
+            for (int n = 0; n < 2; ++n) ExpectRunTimeError(c.Error, [&] { PlayMusic(c.File, 0, -1); });
+            audio_fixtures::WriteFile(c.OnDisk, audio_fixtures::Song(500));
+            PlayMusic(c.File, 0, -1);
+            EXPECT_EQ(IsMusicPlaying(), -1);
+            EXPECT_EQ(platform::WholeFileReads(), before + 3);
         }
     });
+}
+
+// Each track file is read and parsed at its first load only, whatever the
+// spelling of its path: the loop timer's restarts read nothing, and a file
+// replaced on disk during the run plays as it was first read. Every load
+// still gives a new segment, and the one before names nothing.
+TEST_F(Music, EachTrackFileIsReadOnceEveryLoadANewSegment) {
+    RunInGameWindow([] {
+        const int64_t before = platform::WholeFileReads();
+        PlayMusic(Theme, -1, -1);
+        const platform::MidiSegment first = MusicSegment;
+        const platform::MidiSegmentState firstState = MusicSegmentState;
+        Wait(2.0f);
+        EXPECT_GE(testing_support::EventLog().Events("music play ").size(), 5u) << "restarted by the loop timer";
+        audio_fixtures::WriteFile("vqdat/thm/5.dat", audio_fixtures::Song(5000));
+        PlayMusic("VQDAT/THM/5.DAT", 0, -1);
+        EXPECT_NE(MusicSegment, first);
+        EXPECT_EQ(platform::MidiSegmentLength(first), 0);
+        EXPECT_FALSE(platform::IsMidiSegmentPlaying(first, firstState));
+        EXPECT_EQ(MusicLength, 300) << "as first read, not the 5 s now on disk";
+        EXPECT_EQ(platform::WholeFileReads(), before + 1);
+    });
+}
+
+void ActivateMenu() {
+    screens::LoadSaveData();
+    shell::RunMainMenu();
+}
+
+// A menu theme whose notes all fall at time 0 has length 0: the loop timer
+// starts it again at every tick, each restart with its log lines. Its file is
+// read once, so the menu keeps its pace: as many frames a virtual second as
+// with the game's own theme, and no more file reads.
+TEST(MenuTheme, OfLengthZeroKeepsTheMenusPace) {
+    const testing_support::DataFolderCopy folder;
+    struct Pace {
+        size_t Presents = 0, Restarts = 0;
+        int64_t Reads = 0;
+    };
+    auto menuFor20Seconds = [] {
+        const int64_t before = platform::WholeFileReads();
+        platform::WindowHandlers handlers = shell::MainWindowHandlers();
+        handlers.Activate = &ActivateMenu;
+        testing_support::RunScripted("", 20, handlers);
+        return Pace{testing_support::EventLog().Events("present ").size(),
+                    testing_support::EventLog().Events("music play vqdat\\thm\\5.dat looping=1 timer=1").size(),
+                    platform::WholeFileReads() - before};
+    };
+    const Pace normal = menuFor20Seconds();
+    audio_fixtures::WriteFile("vqdat/thm/5.dat", audio_fixtures::NotesAtTimeZero(400000));  // 1.6 MB
+    const Pace zero = menuFor20Seconds();
+    EXPECT_EQ(zero.Presents, normal.Presents);
+    EXPECT_GE(zero.Restarts, 90u) << "about one a timer tick";
+    EXPECT_EQ(zero.Reads, normal.Reads);
 }
 
 TEST_F(Music, TrackNamesMatchWithoutRegardToCase) {

@@ -1,6 +1,7 @@
 // The real sound code reads effects with the same WAVE reader as the virtual
 // one: it takes and refuses the same files, and gives the mixer only the
-// samples a file holds, whatever its header declares.
+// samples a file holds, whatever its header declares. It reads each file once
+// in a run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/wave_file.h"
 #include "tests/audio/audio_fixtures.h"
@@ -95,12 +97,60 @@ TEST_F(RealWave, TakesAndRefusesTheFilesTheVirtualPlatformDoes) {
         {"no data chunk", noData},
         {"a MIDI file", audio_fixtures::Song(100)},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        audio_fixtures::WriteFile("vqdat/sfx/eat.dat", c.File);
+        const std::string name = "case" + std::to_string(++n) + ".dat";  // a file is read once in a run
+        audio_fixtures::WriteFile("vqdat/sfx/" + name, c.File);
         const int32_t parsed = ErrorOf([&] { platform::ParseWave(c.File); });
-        EXPECT_EQ(ErrorOf([] { platform::ReleaseSoundBuffer(platform::CreateSoundBuffer(Effect)); }), parsed);
+        EXPECT_EQ(ErrorOf([&] { platform::ReleaseSoundBuffer(platform::CreateSoundBuffer("vqdat\\sfx\\" + name)); }),
+                  parsed);
     }
+}
+
+// An effect whose samples would take more than 16 MiB in the mixer's format
+// is refused with error 5, as on the virtual platform, before the mixer is
+// given it; one just under the bound plays.
+TEST_F(RealWave, AnEffectTooLargeForTheMixerIsRefused) {
+    int n = 0;
+    for (const auto& c : audio_fixtures::EffectsAtTheMixersBound()) {
+        SCOPED_TRACE(c.Name);
+        const std::string name = "big" + std::to_string(++n) + ".dat";
+        audio_fixtures::WriteFile("vqdat/sfx/" + name, c.File);
+        platform::SoundBuffer buffer = 0;
+        EXPECT_EQ(ErrorOf([&] { buffer = platform::CreateSoundBuffer("vqdat\\sfx\\" + name); }),
+                  c.Refused ? platform::err::InvalidCall : 0);
+        platform::PlaySoundBuffer(buffer, false);
+        EXPECT_EQ(platform::SoundBufferStatus(buffer), c.Refused ? 0 : platform::SoundStatusPlaying);
+        platform::ReleaseSoundBuffer(buffer);
+    }
+}
+
+// An effect file is read once in a run: every buffer of it, by any spelling
+// of its path, shares the chunk made at the first, which releasing one of them
+// leaves to the others. The next run reads the file anew.
+TEST_F(RealWave, AFileIsReadOnceAndItsChunkSharedForTheRun) {
+    audio_fixtures::WriteFile("vqdat/sfx/eat.dat", WaveTone(2.0));
+    const int64_t before = platform::WholeFileReads();
+    const platform::SoundBuffer first = platform::CreateSoundBuffer(Effect);
+    const platform::SoundBuffer second = platform::CreateSoundBuffer("VQDAT/SFX/EAT.DAT");
+    platform::PlaySoundBuffer(first, false);
+    platform::PlaySoundBuffer(second, true);
+    platform::ReleaseSoundBuffer(first);
+    EXPECT_EQ(platform::SoundBufferStatus(second), platform::SoundStatusPlaying | platform::SoundStatusLooping);
+
+    audio_fixtures::WriteFile("vqdat/sfx/eat.dat", audio_fixtures::Song(100));  // no WAVE file any more
+    platform::SoundBuffer third = 0;
+    EXPECT_EQ(ErrorOf([&] { third = platform::CreateSoundBuffer(Effect); }), 0);
+    platform::PlaySoundBuffer(third, false);
+    EXPECT_EQ(platform::SoundBufferStatus(third), platform::SoundStatusPlaying);
+    EXPECT_EQ(platform::WholeFileReads(), before + 1);
+
+    platform::CloseAudio();
+    EXPECT_EQ(platform::SoundBufferStatus(second), 0);
+    platform::OpenAudio();
+    EXPECT_EQ(ErrorOf([] { platform::CreateSoundBuffer(Effect); }), platform::err::InvalidCall);
+    EXPECT_EQ(platform::WholeFileReads(), before + 2);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
-// The ring of effect channels, the reserved bank, the pause marks and what
-// minimising does to the effects, on the virtual platform.
+// The ring of effect channels, the reserved bank, the pause marks, what
+// minimising does to the effects and the reading of each file once, on the
+// virtual platform.
 #include "support/sound_effects.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "platform/files.h"
 #include "platform/program_error.h"
 #include "platform/virtual/virtual_audio.h"
 #include "support/frame_timing.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/audio/game_window.h"
+#include "tests/support/error_expect.h"
 #include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -201,16 +206,105 @@ TEST_F(SoundEffects, AMissingOrUnreadableEffectIsARunTimeError) {
     RunInGameWindow([&] {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.File);
-            int32_t error = 0;
-            try {
-                PlaySoundEffect(c.File);
-            } catch (const platform::ProgramError& e) {
-                error = e.Number();
-            }
-            EXPECT_EQ(error, c.Error);
+            ExpectRunTimeError(c.Error, [&] { PlaySoundEffect(c.File); });
         }
     });
     EXPECT_EQ(SoundLines(), 0u);
+}
+
+// Each effect file is read at its first play only, whatever the spelling of
+// its path, and keeps the samples read then: a file replaced or removed on disk
+// during the run plays as it was. Every play still takes its channel in turn
+// and writes its line.
+TEST_F(SoundEffects, EachFileIsReadOnceAtItsFirstPlay) {
+    RunInGameWindow([] {
+        const int64_t before = platform::WholeFileReads();
+        for (int n = 0; n < 100; ++n) PlaySoundEffect(Short);
+        PlaySoundEffect("vqdat\\sfx\\countA.dat");
+        PlaySoundEffect("vqdat\\sfx\\counta.dat");
+        PlaySoundEffect("VQDAT/SFX/COUNTA.DAT");
+        EXPECT_EQ(platform::WholeFileReads(), before + 2);
+        EXPECT_EQ(NextEffectChannel, 103 % 28 + 1);
+        EXPECT_EQ(platform::virt::LiveSoundBuffers(), 28);
+
+        audio_fixtures::WriteFile("vqdat/sfx/move.dat", audio_fixtures::WaveTone(3.0));
+        std::remove("vqdat/sfx/countA.dat");
+        PlaySoundEffect(Short);
+        PlaySoundEffect("vqdat\\sfx\\countA.dat");
+        EXPECT_EQ(platform::WholeFileReads(), before + 2);
+        Wait(0.25f);
+        EXPECT_EQ(IsSoundPlaying(NextEffectChannel - 2, 0), 0) << "the 0.2 s read first, not the 3 s on disk";
+        EXPECT_EQ(IsSoundPlaying(NextEffectChannel - 1, 0), -1) << "the 0.3 s of the removed file";
+    });
+    EXPECT_EQ(SoundLines(), 105u);
+}
+
+// A play that fails keeps nothing: the file is read again at its next play,
+// with the same error while it stays as it is, and plays once it is mended.
+TEST_F(SoundEffects, AnEffectThatFailedIsReadAgainAtItsNextPlay) {
+    const struct {
+        const char* File;
+        const char* OnDisk;
+        int32_t Error;
+    } cases[] = {
+        {"vqdat\\sfx\\gone.dat", "vqdat/sfx/gone.dat", platform::err::FileNotFound},
+        {"vqdat\\sfx\\score.dat", "vqdat/sfx/score.dat", platform::err::InvalidCall},
+    };
+    RunInGameWindow([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File);
+            const int64_t before = platform::WholeFileReads();
+            for (int n = 0; n < 2; ++n) ExpectRunTimeError(c.Error, [&] { PlaySoundEffect(c.File); });
+            audio_fixtures::WriteFile(c.OnDisk, audio_fixtures::WaveTone(0.2));
+            PlaySoundEffect(c.File);
+            PlaySoundEffect(c.File);
+            EXPECT_EQ(platform::WholeFileReads(), before + 3);
+            EXPECT_EQ(IsSoundPlaying(NextEffectChannel - 1, 0), -1);
+        }
+    });
+    EXPECT_EQ(SoundLines(), 4u);
+}
+
+// The sound closed, the run is over: the next run's first play reads the file
+// again, and so does a fresh machine's.
+TEST_F(SoundEffects, TheNextRunReadsTheFilesAgain) {
+    RunInGameWindow([] {
+        PlaySoundEffect(Short);
+        ShutdownSound();
+        audio_fixtures::WriteFile("vqdat/sfx/move.dat", audio_fixtures::WaveTone(3.0));
+        InitSound();
+        PlaySoundEffect(Short);
+        Wait(1.0f);
+        EXPECT_EQ(IsSoundPlaying(1, 0), -1) << "the 3 s file now on disk";
+    });
+    audio_fixtures::WriteFile("vqdat/sfx/move.dat", audio_fixtures::WaveTone(0.5));
+    testing_support::FreshMachine();
+    RunInGameWindow([] {
+        PlaySoundEffect(Short);
+        Wait(1.0f);
+        EXPECT_EQ(IsSoundPlaying(1, 0), 0) << "the 0.5 s file now on disk";
+    });
+}
+
+// An effect whose samples would take more than 16 MiB in the mixer's format
+// (44.1 kHz, stereo, 16-bit) is refused with error 5 at its play; one just
+// under the bound plays.
+TEST_F(SoundEffects, AnEffectTooLargeForTheMixerIsRefused) {
+    RunInGameWindow([] {
+        int n = 0;
+        for (const auto& c : audio_fixtures::EffectsAtTheMixersBound()) {
+            SCOPED_TRACE(c.Name);
+            const std::string name = "big" + std::to_string(++n) + ".dat";
+            audio_fixtures::WriteFile("vqdat/sfx/" + name, c.File);
+            const auto play = [&] { PlaySoundEffect("vqdat\\sfx\\" + name); };
+            if (c.Refused) {
+                ExpectRunTimeError(platform::err::InvalidCall, play);
+            } else {
+                play();
+                EXPECT_EQ(IsSoundPlaying(NextEffectChannel - 1, 0), -1);
+            }
+        }
+    });
 }
 
 TEST_F(SoundEffects, AChannelOutsideItsBankIsASubscriptOutOfRange) {

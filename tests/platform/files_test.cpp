@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "platform/read_once.h"
 #include "tests/test_support/event_log.h"
 #include "tests/test_support/virtual_machine.h"
 
@@ -39,6 +40,22 @@ TEST_F(Files, PathsMatchWithoutRegardToCase) {
     EXPECT_EQ(MapPath("vqdat\\sfx\\new.dat"), "vqdat/sfx/new.dat");  // a new name keeps its spelling
     EXPECT_TRUE(FileExists("Vqdat\\Sfx\\CountA.dat"));
     EXPECT_EQ(ReadWholeFile("vqdat\\sfx\\counta.dat"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+}
+
+// A file kept by the sound is kept under one name for every spelling of its path.
+TEST_F(Files, KeptNamesMatchWithoutRegardToCaseOrSeparator) {
+    const struct {
+        const char* Path;
+        const char* Name;
+    } cases[] = {
+        {"vqdat\\sfx\\countA.dat", "vqdat\\sfx\\counta.dat"},
+        {"VQDAT\\SFX\\COUNTA.DAT", "vqdat\\sfx\\counta.dat"},
+        {"vqdat/sfx/countA.dat", "vqdat\\sfx\\counta.dat"},
+        {".\\vqdat\\\\sfx\\.\\countA.dat\\", "vqdat\\sfx\\counta.dat"},
+        {"vqdat\\thm\\5.dat", "vqdat\\thm\\5.dat"},
+        {"\xC4.DAT", "\xC4.dat"},  // bytes above 127 are left as they are
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeptFileName(c.Path), c.Name) << c.Path;
 }
 
 TEST_F(Files, OpenCreatesAMissingFileAndReadsPastTheEndGiveZeros) {

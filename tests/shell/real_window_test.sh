@@ -71,6 +71,29 @@ while read -r _ event number; do
 done < <(timeout 60 tail -n +"$go_line" -s 0.002 -f trace.log)
 kill "$!" 2>/dev/null || true  # the reader
 crash_line=$(wait_after "$go_line" 'sound vqdat\sfx\nuke.dat' 40) || fail "the ship did not crash"
+# A ship that scored on its way (a food or a power-up lay on the ring; the
+# game's seed comes from the clock) goes through the score flow first: a fresh
+# Return ends the tally, Escape gives no name for the local table, Return
+# closes the table and Escape answers NO to "SUBMIT SCORE ONLINE?".
+scored=""
+for _ in $(seq 750); do
+  [ -n "$(line_after "$crash_line" 'music play vqdat\thm\5.dat')" ] && break
+  [ -n "$(line_after "$crash_line" 'sound vqdat\sfx\pup.dat')" ] && { scored=yes; break; }
+  sleep 0.02
+done
+if [ -n "$scored" ]; then
+  counted=$(wait_after "$crash_line" 'sound vqdat\sfx\score.dat' 30) || fail "the tally did not end its count"
+  sleep 0.3
+  xdotool key Return
+  wait_after "$counted" 'sound vqdat\sfx\select.dat' 10 >/dev/null || fail "Enter did not end the tally"
+  sleep 0.5
+  xdotool key Escape
+  wait_after "$counted" 'music play vqdat\thm\4.dat' 10 >/dev/null || fail "the local table did not come"
+  sleep 0.8
+  xdotool key Return
+  sleep 0.8
+  xdotool key Escape
+fi
 # Back at the menu: its theme, then the white flash and the nuke sound.
 theme_line=$(wait_after "$crash_line" 'music play vqdat\thm\5.dat' 10) || fail "the menu theme did not come back"
 wait_after "$theme_line" 'sound vqdat\sfx\nuke.dat' 10 >/dev/null || fail "the game did not come back to the menu"
