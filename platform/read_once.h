@@ -15,12 +15,22 @@ namespace platform {
 
 // The name a file is kept under: the program path's components, in lower case,
 // joined by "\" ("vqdat\sfx\countA.dat" and "VQDAT/sfx/counta.dat" are one file).
+// Two files on disk whose names differ only in case are one kept file: the
+// first one read.
 std::string KeptFileName(const std::string& path);
 
 // What each file made at its first use, by the files' kept names.
 template <typename Kept>
 class ReadOnceFiles {
 public:
+    // Not copied: last_ points into this one's own map. A move takes the map's
+    // elements along, where last_ still finds them.
+    ReadOnceFiles() = default;
+    ReadOnceFiles(const ReadOnceFiles&) = delete;
+    ReadOnceFiles& operator=(const ReadOnceFiles&) = delete;
+    ReadOnceFiles(ReadOnceFiles&&) = default;
+    ReadOnceFiles& operator=(ReadOnceFiles&&) = default;
+
     // What make (the file's bytes -> Kept) made of the file at its first use;
     // a later use of the same file reads nothing. A read or a make that fails
     // raises its error at that use and keeps nothing, so the next use tries again.
