@@ -14,6 +14,7 @@
 #include "screens/saved_data.h"
 #include "shell/main_window.h"
 #include "tests/play/pilot.h"
+#include "tests/test_support/program_start.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace solo_run {
@@ -59,11 +60,7 @@ std::string Run(const Setup& setup) {
     options.Seed = setup.Seed;
     options.Until = setup.Until;
     testing_support::FreshMachine(options);
-    // The key handler's state as when the program starts: a key time left by an
-    // earlier run in this process would swallow a key pressed at the same time of day.
-    screens::LastKeyCode = 0;
-    screens::LastKeyTime = 0;
-    screens::PendingKeyAscii = 0;
+    testing_support::FreshKeyState();
     std::vector<platform::virt::InputEvent> events;
     std::string error;
     if (!platform::virt::ParseScript(setup.Script, events, error)) ADD_FAILURE() << error;

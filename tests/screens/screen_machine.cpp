@@ -9,6 +9,7 @@
 #include "support/font_text.h"
 #include "support/frame_timing.h"
 #include "support/sound_effects.h"
+#include "tests/test_support/program_start.h"
 #include "tests/test_support/virtual_machine.h"
 
 namespace screen_machine {
@@ -47,9 +48,7 @@ std::string Run(const std::function<void()>& body, const std::vector<InputEvent>
     options.TimeOfDay = timeOfDay;
     options.StartTickCount = startTickCount;
     testing_support::FreshMachine(options);
-    screens::LastKeyCode = 0;  // as when the program starts
-    screens::LastKeyTime = 0;
-    screens::PendingKeyAscii = 0;
+    testing_support::FreshKeyState();
     for (const InputEvent& event : input) platform::virt::Schedule(event);
     for (double t : snapshots) platform::virt::RequestSnapshot(t);
     screenBody = body;

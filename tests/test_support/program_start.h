@@ -23,13 +23,18 @@ inline void FreshSoundState() {
     MusicSegment = MusicSegmentState = 0;
 }
 
-// The sound and the key handler's state as at a program's start.
-inline void FreshProgramState() {
-    FreshSoundState();
+// The key handler's state as at a program's start.
+inline void FreshKeyState() {
     screens::LastKeyCode = 0;
     screens::LastKeyTime = 0;
     screens::PendingKeyAscii = 0;
     for (auto& queue : screens::KeyQueue) queue = {};
+}
+
+// The sound and the key handler's state as at a program's start.
+inline void FreshProgramState() {
+    FreshSoundState();
+    FreshKeyState();
 }
 
 }  // namespace testing_support
